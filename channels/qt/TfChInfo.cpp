@@ -22,7 +22,7 @@
 #include "channels/ToneTables.h"
 #include "channels/qt/ChannelControls.h"
 #include "core/Numbers.h"
-#include "i18n/qt/Localise.h"
+#include "widgets/qt/Localise.h"
 
 namespace kx7q {
 

@@ -30,10 +30,10 @@
 #include "i18n/IniFile.h"
 #include "i18n/Language.h"
 #include "i18n/ProgramSettings.h"
-#include "i18n/qt/Localise.h"
+#include "widgets/qt/Localise.h"
 #include "link/qt/PortScan.h"
 #include "link/qt/TfSetPort.h"
-#include "ui/qt/Artwork.h"
+#include "widgets/qt/Artwork.h"
 #include "ui/qt/CommandTable.h"
 
 namespace kx7q {

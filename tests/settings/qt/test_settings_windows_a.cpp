@@ -21,9 +21,9 @@
 #include <memory>
 #include <set>
 
-#include "app/Startup.h"
+#include "program/Startup.h"
 #include "i18n/IniFile.h"
-#include "i18n/qt/Localise.h"
+#include "widgets/qt/Localise.h"
 #include "settings/qt/TfDtmf.h"
 #include "settings/qt/TfInfoMsg.h"
 #include "settings/qt/TfKeyFun.h"
@@ -34,8 +34,8 @@
 #include "support/CodePlugFixture.h"
 #include "support/TempDir.h"
 #include "support/qt/WaitFor.h"
-#include "ui/qt/ChildWindows.h"
-#include "ui/qt/NullMainOps.h"
+#include "widgets/qt/ChildWindows.h"
+#include "widgets/qt/NullMainOps.h"
 
 namespace kx7q {
 namespace {

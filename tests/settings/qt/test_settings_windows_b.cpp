@@ -20,13 +20,13 @@
 
 #include "support/CodePlugFixture.h"
 #include "support/TempDir.h"
-#include "app/Startup.h"
+#include "program/Startup.h"
 #include "settings/qt/TfDtmf.h"
 #include "settings/qt/TfEmbeddedMessage.h"
 #include "settings/qt/TfInfoMsg.h"
 #include "settings/qt/TfPassWord.h"
-#include "ui/qt/ChildWindows.h"
-#include "ui/qt/NullMainOps.h"
+#include "widgets/qt/ChildWindows.h"
+#include "widgets/qt/NullMainOps.h"
 
 namespace kx7q {
 namespace {
