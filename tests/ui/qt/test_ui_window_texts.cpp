@@ -34,7 +34,7 @@
 namespace kx7q::test {
 namespace {
 
-// The keys a window's named controls are localised by (i18n/qt/Localise.h).
+// The keys a window's named controls are localised by (widgets/qt/Localise.h).
 std::vector<std::string> TextKeys(QWidget* window) {
   std::vector<std::string> keys;
   auto add = [&](const QObject* object, const char* suffix) {
