@@ -48,14 +48,6 @@ void PutExamples(TALL& all) {
   }
 }
 
-std::string Squeezed(const std::string& text) {
-  std::string out;
-  for (char c : text)
-    if (!std::isspace(static_cast<unsigned char>(c))) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (out.size() > 3 && out.compare(out.size() - 3, 3, "mhz") == 0) out.resize(out.size() - 3);
-  return out;
-}
-
 }  // namespace
 
 Status LoadRadioMemory(const std::string& path, RadioMemory& memory) {
@@ -82,25 +74,16 @@ RadioMemory NewRadioMemory(const TMacList& registry, const TFrqList& bands, cons
   return memory;
 }
 
-std::optional<std::string> FindBand(const TFrqList& bands, const std::string& text) {
-  const std::string wanted = Squeezed(text);
-  for (const auto& [name, code] : bands.Bands())
-    if (Squeezed(name) == wanted) return name;
-  return std::nullopt;
-}
-
-const TMacType* ModelOfBand(const TMacList& registry, const std::string& band) {
-  for (int i = 0; i < registry.Count(); ++i) {
-    const TMacType* model = registry.Get(i);
-    if (std::find(model->Bands.begin(), model->Bands.end(), band) != model->Bands.end()) return model;
-  }
-  return nullptr;
-}
-
 }  // namespace kx7q
 
 namespace kx7q {
 namespace {
+
+std::string LowerCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
 constexpr char kVirtualPort[] = "virtual";
 constexpr std::size_t kVirtualPortSize = sizeof kVirtualPort - 1;
 }  // namespace
@@ -113,7 +96,7 @@ bool IsVirtualPort(const std::string& port) {
 Status VirtualPortMemory(const std::string& port, const TMacList& registry, const TFrqList& bands,
                          const std::string& currentBand, RadioMemory& memory) {
   const std::string what = port.size() > kVirtualPortSize ? port.substr(kVirtualPortSize + 1) : std::string();
-  const bool isFile = what.size() > 4 && Squeezed(what.substr(what.size() - 4)) == ".dat";
+  const bool isFile = what.size() > 4 && LowerCase(what.substr(what.size() - 4)) == ".dat";
   if (isFile) return LoadRadioMemory(what, memory);
   std::optional<std::string> band = FindBand(bands, what.empty() ? currentBand : what);
   if (!band && what.empty() && registry.Count() > 0) band = registry.Get(0)->DefaultBand;

@@ -3,7 +3,6 @@
 // or a new code plug of a band, with or without a few example channels to
 // read. Shared by kx7q-sim, kx7q-cli --port virtual and Setup / Virtual Radio.
 
-#include <optional>
 #include <string>
 
 #include "core/Registry.h"
@@ -20,13 +19,6 @@ Status LoadRadioMemory(const std::string& path, RadioMemory& memory);
 // the example channels. The band must be one of the model's.
 RadioMemory NewRadioMemory(const TMacList& registry, const TFrqList& bands, const TMacType& model,
                            const std::string& band, bool examples);
-
-// The band of the list that a text names, leniently: "400 - 520MHz",
-// "400-520" and "400-520mhz" all name "400 - 520MHz". nullopt for none.
-std::optional<std::string> FindBand(const TFrqList& bands, const std::string& text);
-
-// The registry's model that has the band; nullptr when none has it.
-const TMacType* ModelOfBand(const TMacList& registry, const std::string& band);
 
 }  // namespace kx7q
 
