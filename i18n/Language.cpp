@@ -40,6 +40,7 @@ const std::vector<MessageDefault>& MessageDefaults() {
       // The virtual radio: the mark of its port, a band it does not know.
       {"VirtualPort", "(virtual radio)"},
       {"BandUnknown", "The band is not known."},
+      {"FaultValue", "The value of the fault is not valid."},
   };
   return defaults;
 }

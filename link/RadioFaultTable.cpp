@@ -41,7 +41,7 @@ const std::vector<RadioFaultDef>& RadioFaultTable() {
   static const std::vector<RadioFaultDef> table = {
       {"--silent", "answer nothing", "cbSilent", "No answer at all", FaultValue::None, "", true,
        Switch<&RadioFaults::silent>},
-      {"--model", "report another model code", "cbModel", "Reports another model, code:", FaultValue::ModelCode,
+      {"--model", "report another model code", "cbOtherModel", "Reports another model, code:", FaultValue::ModelCode,
        "ZZ99", true, OtherModel},
       {"--silent-after", "stop answering after N blocks", "cbSilentAfter", "Falls silent after this many blocks:",
        FaultValue::Blocks, "10", true, AfterBlocks<&RadioFaults::silentAfterBlocks>},
