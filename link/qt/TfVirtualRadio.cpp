@@ -13,7 +13,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "i18n/qt/Localise.h"
+#include "widgets/qt/Localise.h"
 #include "link/RadioFaultTable.h"
 #include "link/VirtualRadioSetup.h"
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/Startup.h"
+#include "program/Startup.h"
 #include "link/VirtualRadio.h"
 
 class QCheckBox;

@@ -7,8 +7,8 @@
 #include <iostream>
 #include <memory>
 
-#include "app/Startup.h"
 #include "link/VirtualRadioSetup.h"
+#include "program/Startup.h"
 #include "link/qt/LinkSession.h"
 #include "link/qt/VirtualRadioHost.h"
 

@@ -1,6 +1,6 @@
 #include "ui/qt/VirtualRadioCommand.h"
 
-#include "i18n/qt/Localise.h"
+#include "widgets/qt/Localise.h"
 #include "link/qt/PortScan.h"
 #include "link/qt/TfVirtualRadio.h"
 #include "link/qt/VirtualRadioPort.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Setup / "Virtual Radio...": starts the virtual radio as the port of this run.
 
-#include "ui/qt/ChildWindows.h"
+#include "widgets/qt/ChildWindows.h"
 
 namespace kx7q {
 
