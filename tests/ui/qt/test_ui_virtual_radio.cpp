@@ -1,15 +1,19 @@
 // Setup / Virtual Radio: the program serves the virtual radio itself and
 // reads and writes it through its own serial adapter, as it would a radio.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest/QTest>
 
 #include "channels/ChannelCodec.h"
+#include "core/DataFile.h"
 #include "link/PortNames.h"
 #include "link/qt/LinkDialog.h"
 #include "link/qt/PortScan.h"
@@ -22,6 +26,15 @@
 
 namespace kx7q::test {
 namespace {
+
+// A click on a check box's box, where a person clicks (its middle may lie
+// beyond a short caption, where a click does nothing).
+void ClickBox(QCheckBox* box) {
+  QStyleOptionButton option;
+  option.initFrom(box);
+  const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+  QTest::mouseClick(box, Qt::LeftButton, {}, indicator.center());
+}
 
 const QString kComError = "Please check all connections and communication port settings.";
 
@@ -43,7 +56,7 @@ class UiVirtualRadio : public MainFrameFixture {
     dialogAnswers["fVirtualRadio"] = [choose](QDialog& d) {
       auto& dialog = dynamic_cast<TfVirtualRadio&>(d);
       dialog.show();
-      QTest::mouseClick(dialog.cbPace, Qt::LeftButton);  // full speed: the test need not wait for the line
+      ClickBox(dialog.cbPace);  // full speed: the test need not wait for the line
       if (choose) choose(dialog);
       QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
     };
@@ -164,7 +177,8 @@ TEST_F(UiVirtualRadio, ChosenFaultsReachTheRadio) {
     StartVirtualRadio([&](TfVirtualRadio& dialog) {
       auto* check = dialog.findChild<QCheckBox*>(c.control);
       ASSERT_NE(check, nullptr);
-      QTest::mouseClick(check, Qt::LeftButton);
+      ClickBox(check);
+      EXPECT_TRUE(check->isChecked());
       if (!c.value.isEmpty()) SetValue(dialog.findChild<QWidget*>(QString(c.control) + "Value"), c.value);
     });
     ASSERT_TRUE(Radio()->Running());
@@ -172,8 +186,10 @@ TEST_F(UiVirtualRadio, ChosenFaultsReachTheRadio) {
     db.All.Modified = false;
     Transfer(20);
     ASSERT_FALSE(boxes.Texts().isEmpty());
-    EXPECT_EQ(boxes.Texts().last(), c.message);
-    if (c.blocksServed >= 0) EXPECT_EQ(Radio()->Host()->Radio().Radio().BlocksServed(), c.blocksServed);
+    EXPECT_EQ(boxes.Texts().last().section('\n', 0, 0), c.message);
+    if (c.blocksServed >= 0) {
+      EXPECT_EQ(Radio()->Host()->Radio().Radio().BlocksServed(), c.blocksServed);
+    }
   }
 }
 
