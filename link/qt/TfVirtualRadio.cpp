@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "widgets/qt/Localise.h"
+#include "core/qt/ModelBandBoxes.h"
 #include "link/RadioFaultTable.h"
 #include "link/VirtualRadioSetup.h"
 
@@ -21,11 +22,6 @@ namespace kx7q {
 namespace {
 
 constexpr int kMostBlocks = 1000;
-
-void SelectText(QComboBox* box, const std::string& text) {
-  const int index = box->findText(DecodeText(text));
-  box->setCurrentIndex(index >= 0 ? index : (box->count() > 0 ? 0 : -1));
-}
 
 QString ValueText(const QWidget* field) {
   if (const auto* spin = qobject_cast<const QSpinBox*>(field)) return QString::number(spin->value());
@@ -50,9 +46,6 @@ TfVirtualRadio::TfVirtualRadio(Maindb& db, QWidget* parent) : QDialog(parent), d
   lBand->setObjectName("lBand");
   cbBand = new QComboBox(this);
   cbBand->setObjectName("cbBand");
-  // Model names and bands are the radio's own; no language file renames them.
-  SetItemMode(cbModel, ItemMode::None);
-  SetItemMode(cbBand, ItemMode::None);
 
   gbMemory = new QGroupBox("Memory", this);
   gbMemory->setObjectName("gbMemory");
@@ -129,12 +122,7 @@ TfVirtualRadio::TfVirtualRadio(Maindb& db, QWidget* parent) : QDialog(parent), d
 
   if (db_.All.LanguageIndex > 0) LocaliseWindow(this, db_.All, false);
 
-  std::vector<std::string> names;
-  db_.MacList.FillNames(names);
-  for (const auto& name : names) cbModel->addItem(DecodeText(name));
-  SelectText(cbModel, db_.All.ModelName);
-  cbModelChange();
-  SelectText(cbBand, db_.All.BandText);
+  FillModelBoxes(cbModel, cbBand, db_.MacList, db_.All.ModelName, db_.All.BandText);
   UpdateEnabled();
 
   connect(cbModel, &QComboBox::activated, this, [this] { cbModelChange(); });
@@ -151,13 +139,7 @@ TfVirtualRadio::TfVirtualRadio(Maindb& db, QWidget* parent) : QDialog(parent), d
 
 bool TfVirtualRadio::Pace() const { return cbPace->isChecked(); }
 
-void TfVirtualRadio::cbModelChange() {
-  cbBand->clear();
-  const TMacType* model = db_.MacList.FindByName(cbModel->currentText().toStdString());
-  if (model == nullptr) return;
-  for (const auto& band : model->Bands) cbBand->addItem(DecodeText(band));
-  SelectText(cbBand, model->DefaultBand);
-}
+void TfVirtualRadio::cbModelChange() { FillBandBox(cbBand, db_.MacList, cbModel); }
 
 // A data file brings its own model and band.
 void TfVirtualRadio::UpdateEnabled() {
