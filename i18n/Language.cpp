@@ -37,6 +37,24 @@ const std::vector<MessageDefault>& MessageDefaults() {
       {"BandDigits", "The band limits in the file are not valid."},
       // Printing: the printer or the print-to-file target refused the report.
       {"PrintError", "The report could not be printed."},
+      // Channel lists (CSV): the change report of an import and why a file is refused.
+      {"CsvLine", "Line"},
+      {"CsvColumn", "Column"},
+      {"CsvClamped", "clamped to the band"},
+      {"CsvSnapped", "moved onto the channel raster"},
+      {"CsvToneReplaced", "tone replaced"},
+      {"CsvUnsupported", "not supported by the radio, left out"},
+      {"CsvNoTxTone", "no TX frequency, encode tone left out"},
+      {"CsvNoFrequency", "no frequency, row left out"},
+      {"CsvTooMany", "more rows than channels, row left out"},
+      {"CsvDuplicate", "channel already taken by an earlier row, row left out"},
+      {"CsvFileOrder", "The locations are not channels 1-16: the rows are imported in file order from channel 1."},
+      {"CsvOpenQuote", "A quoted field is not closed."},
+      {"CsvNoFrequencyColumn", "The file has no Frequency column."},
+      {"CsvNotNumber", "The value is not a number."},
+      {"CsvUnknownValue", "The value is not one the channel list format knows."},
+      {"CsvNoRows", "The file holds no channel to import."},
+      {"CsvTooLarge", "The file is too large for a channel list."},
   };
   return defaults;
 }
