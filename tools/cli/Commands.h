@@ -25,6 +25,8 @@ int RunReport(const Args& args);
 int RunRead(const Args& args);
 int RunWrite(const Args& args);
 int RunDiff(const Args& args);
+int RunExportCsv(const Args& args);
+int RunImportCsv(const Args& args);
 
 extern const char* const kNewHelp;
 extern const char* const kShowHelp;
@@ -33,6 +35,8 @@ extern const char* const kReportHelp;
 extern const char* const kReadHelp;
 extern const char* const kWriteHelp;
 extern const char* const kDiffHelp;
+extern const char* const kExportCsvHelp;
+extern const char* const kImportCsvHelp;
 
 inline const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
@@ -43,6 +47,8 @@ inline const std::vector<Command>& Commands() {
       {"read", "read a radio over the serial port into a data file", kReadHelp, RunRead},
       {"write", "write a data file to a radio over the serial port", kWriteHelp, RunWrite},
       {"diff", "list the fields in which two data files differ", kDiffHelp, RunDiff},
+      {"export-csv", "write the channels of a data file as a CSV channel list", kExportCsvHelp, RunExportCsv},
+      {"import-csv", "put the channels of a CSV channel list into a data file", kImportCsvHelp, RunImportCsv},
   };
   return commands;
 }
