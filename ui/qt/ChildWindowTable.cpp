@@ -4,6 +4,8 @@
 
 #include "channels/qt/TfBInfoEdit.h"
 #include "channels/qt/TfChInfo.h"
+#include "compare/qt/TfCompare.h"
+#include "csv/qt/CsvCommands.h"
 #include "link/qt/TfReadRadio.h"
 #include "link/qt/TfWriteRadio.h"
 #include "settings/qt/TfDtmf.h"
@@ -51,6 +53,9 @@ const std::vector<CommandEntry>& CommandTable() {
       {18, RunDialog<TfEmbeddedMessage>},  // embedded message
       {20, ReadFromRadio},                 // read from the radio
       {21, RunDialog<TfWriteRadio>},       // write to the radio
+      {80, ExportChannelsCsvCommand},      // channel list out
+      {81, ImportChannelsCsvCommand},      // channel list in, after its change report
+      {82, CompareWithFileCommand},        // compare with a data file
   };
   return table;
 }
