@@ -11,8 +11,8 @@
 #include "core/DataFile.h"
 #include "i18n/IniFile.h"
 #include "i18n/Language.h"
-#include "i18n/qt/Localise.h"
-#include "ui/qt/FileChoice.h"
+#include "widgets/qt/Localise.h"
+#include "widgets/qt/FileChoice.h"
 
 namespace kx7q {
 

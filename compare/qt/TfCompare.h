@@ -7,8 +7,8 @@
 #include <QString>
 
 #include "core/CodePlug.h"
-#include "ui/qt/ChildWindows.h"
-#include "ui/qt/EditWindow.h"
+#include "widgets/qt/ChildWindows.h"
+#include "widgets/qt/EditWindow.h"
 
 class QLabel;
 class QTableWidget;

@@ -4,8 +4,8 @@
 #include "csv/ChannelListFile.h"
 #include "csv/CsvReport.h"
 #include "csv/qt/TfImportCsv.h"
-#include "i18n/qt/Localise.h"
-#include "ui/qt/FileChoice.h"
+#include "widgets/qt/Localise.h"
+#include "widgets/qt/FileChoice.h"
 
 namespace kx7q {
 

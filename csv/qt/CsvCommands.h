@@ -2,7 +2,7 @@
 // File / "Export Channels (CSV)..." (tag 80) and "Import Channels (CSV)..."
 // (tag 81).
 
-#include "ui/qt/ChildWindows.h"
+#include "widgets/qt/ChildWindows.h"
 
 namespace kx7q {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "app/Startup.h"
+#include "program/Startup.h"
 #include "core/DataFile.h"
 #include "csv/ChannelCsv.h"
 #include "csv/ChannelListFile.h"

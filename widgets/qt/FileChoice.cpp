@@ -1,6 +1,6 @@
-#include "ui/qt/FileChoice.h"
+#include "widgets/qt/FileChoice.h"
 
-#include "ui/qt/MainOps.h"
+#include "widgets/qt/MainOps.h"
 
 namespace kx7q {
 
