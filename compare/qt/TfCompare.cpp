@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -22,6 +23,7 @@ constexpr int kKeyColumn = 0, kFieldColumn = 1, kProgramColumn = 2, kFileColumn 
 // How often the window looks whether the code plug changed: edits come from
 // every window, from imports and undo alike.
 constexpr int kWatchMilliseconds = 300;
+constexpr QSize kWindowSize(620, 440);
 
 // The texts of a difference in the current language: list entries and the
 // grid's column titles as the language file names them.
@@ -77,6 +79,7 @@ TfCompare::TfCompare(Maindb& db, MainOps& main, QWidget* parent) : EditWindow(db
   gvCompare->setEditTriggers(QAbstractItemView::NoEditTriggers);
   gvCompare->setSelectionBehavior(QAbstractItemView::SelectRows);
   gvCompare->verticalHeader()->hide();
+  gvCompare->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   gvCompare->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   gvCompare->horizontalHeader()->setStretchLastSection(true);
 
@@ -84,7 +87,6 @@ TfCompare::TfCompare(Maindb& db, MainOps& main, QWidget* parent) : EditWindow(db
   layout->addWidget(lFile);
   layout->addWidget(lSame);
   layout->addWidget(gvCompare, 1);
-  resize(560, 420);
 
   watch_ = new QTimer(this);
   watch_->setInterval(kWatchMilliseconds);
@@ -105,6 +107,10 @@ void TfCompare::RefreshIfChanged() {
 }
 
 void TfCompare::Decode() {
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub != nullptr && !sized_) {
+    sub->resize(kWindowSize);  // room for a field's name and both values
+    sized_ = true;
+  }
   shown_ = all();
   lFile->setText(path_);
   const std::vector<FieldDifference> diffs = path_.isEmpty() ? std::vector<FieldDifference>{}

@@ -42,6 +42,7 @@ class TfCompare : public EditWindow {
   TALL file_;
   TALL shown_;  // the program's code plug as last shown
   QTimer* watch_;
+  bool sized_ = false;
 };
 
 // File / "Compare With File..." (tag 82): choose a data file, then open (or
