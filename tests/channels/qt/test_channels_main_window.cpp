@@ -10,20 +10,16 @@
 #include "channels/ChannelCodec.h"
 #include "channels/qt/TfBInfoEdit.h"
 #include "channels/qt/TfChInfo.h"
-#include "support/qt/MainFrameFixture.h"
+#include "support/qt/RealWindowsFixture.h"
 #include "support/qt/WaitFor.h"
 
 namespace kx7q::test {
 namespace {
 
-class ChannelsInMainWindowTest : public MainFrameFixture {
+class ChannelsInMainWindowTest : public RealWindowsFixture {
  protected:
   void SetUp() override {
-    StartProgram();
-    frame->UseWindowTable(ChildWindowTable());
-    frame->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
-    frame->ExecuteCommand(10);
+    StartWithRealWindows();
     ASSERT_NE(Grid(), nullptr);
   }
   TfChInfo* Grid() const { return frame->Windows().Find<TfChInfo>(10); }

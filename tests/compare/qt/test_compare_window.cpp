@@ -13,19 +13,16 @@
 #include "core/DataFile.h"
 #include "settings/SettingsByKey.h"
 #include "support/qt/MenuClicks.h"
+#include "support/qt/RealWindowsFixture.h"
 #include "support/qt/WaitFor.h"
 
 namespace kx7q::test {
 namespace {
 
-class CompareWindow : public MainFrameFixture {
+class CompareWindow : public RealWindowsFixture {
  protected:
   void Start(const std::map<std::string, std::string>& files = {}) {
-    StartProgram(files);
-    frame->UseWindowTable(ChildWindowTable());
-    frame->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
-    frame->ExecuteCommand(10);
+    StartWithRealWindows(files);
     ASSERT_TRUE(SetChannelValue(db.All, 2, "rx", "446.1", nullptr).ok());
     frame->Windows().Find(10)->Refresh();
   }

@@ -12,19 +12,16 @@
 #include "csv/ChannelCsv.h"
 #include "csv/qt/TfImportCsv.h"
 #include "support/qt/MenuClicks.h"
+#include "support/qt/RealWindowsFixture.h"
 #include "support/qt/WaitFor.h"
 
 namespace kx7q::test {
 namespace {
 
-class CsvMenu : public MainFrameFixture {
+class CsvMenu : public RealWindowsFixture {
  protected:
   void SetUp() override {
-    StartProgram();
-    frame->UseWindowTable(ChildWindowTable());
-    frame->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
-    frame->ExecuteCommand(10);
+    StartWithRealWindows();
     ASSERT_TRUE(SetChannelValue(db.All, 1, "rx", "446.00625", nullptr).ok());
     Grid()->Refresh();
     db.All.Modified = false;
