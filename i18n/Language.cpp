@@ -31,12 +31,6 @@ const std::vector<MessageDefault>& MessageDefaults() {
       {"All", "All"},
       {"ModelType", "Model Type"},
       {"Frequency", "Frequency"},
-      // File errors: a data file or the settings file that cannot be used.
-      {"FileError", "The file cannot be read or written."},
-      {"FileTooShort", "The file is too short to be a data file."},
-      {"BandDigits", "The band limits in the file are not valid."},
-      // Printing: the printer or the print-to-file target refused the report.
-      {"PrintError", "The report could not be printed."},
       // Channel lists (CSV): the change report of an import and why a file is refused.
       {"CsvLine", "Line"},
       {"CsvColumn", "Column"},
@@ -55,6 +49,12 @@ const std::vector<MessageDefault>& MessageDefaults() {
       {"CsvUnknownValue", "The value is not one the channel list format knows."},
       {"CsvNoRows", "The file holds no channel to import."},
       {"CsvTooLarge", "The file is too large for a channel list."},
+      // File errors: a data file or the settings file that cannot be used.
+      {"FileError", "The file cannot be read or written."},
+      {"FileTooShort", "The file is too short to be a data file."},
+      {"BandDigits", "The band limits in the file are not valid."},
+      // Printing: the printer or the print-to-file target refused the report.
+      {"PrintError", "The report could not be printed."},
   };
   return defaults;
 }
