@@ -33,14 +33,13 @@ void PrintOverallHelp() {
                "Programs code plugs of the ROZ-KX-7Q radios from data files (*.dat).\n\n"
                "Commands:\n";
   std::size_t width = 0;
-  for (const auto& c : Commands()) width = std::max(width, std::string(c.name).size() + 2);
+  for (const auto& c : Commands()) width = std::max(width, std::string(c.name).size());
   for (const auto& c : Commands()) {
     std::string name = c.name;
-    name.resize(width, ' ');
+    name.resize(width + 2, ' ');
     std::cout << "  " << name << c.summary << "\n";
   }
-  std::cout << "\nExit status: 0 success, 1 failure (message on standard error), 2 wrong usage;\n"
-               "diff: 0 equal, 1 different, 2 trouble.\n";
+  std::cout << "\nExit status: 0 success, 1 failure (message on standard error), 2 wrong usage.\n";
 }
 
 }  // namespace

@@ -10,16 +10,20 @@
 #include "channels/ChannelCodec.h"
 #include "channels/qt/TfBInfoEdit.h"
 #include "channels/qt/TfChInfo.h"
-#include "support/qt/RealWindowsFixture.h"
+#include "support/qt/MainFrameFixture.h"
 #include "support/qt/WaitFor.h"
 
 namespace kx7q::test {
 namespace {
 
-class ChannelsInMainWindowTest : public RealWindowsFixture {
+class ChannelsInMainWindowTest : public MainFrameFixture {
  protected:
   void SetUp() override {
-    StartWithRealWindows();
+    StartProgram();
+    frame->UseWindowTable(ChildWindowTable());
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    frame->ExecuteCommand(10);
     ASSERT_NE(Grid(), nullptr);
   }
   TfChInfo* Grid() const { return frame->Windows().Find<TfChInfo>(10); }

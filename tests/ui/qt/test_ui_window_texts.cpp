@@ -117,6 +117,8 @@ TEST_F(UiWindowTexts, EditWindowsAndDialogsHaveEveryTextInTheEnglishFile) {
     ExpectKeys(window.get());
   }
   std::vector<std::unique_ptr<QWidget>> dialogs;
+  dialogs.emplace_back(new TfCompare(db, main));  // opened by a command, not by the window table
+  dialogs.emplace_back(new TfImportCsv(db, "list.csv", {"Line 2, Channel 1: 446.00000"}));
   dialogs.emplace_back(new TfModel(db));
   dialogs.emplace_back(new TfSetPort(db, {"COM1"}));
   dialogs.emplace_back(new TfSetLanguage(db));
@@ -125,8 +127,6 @@ TEST_F(UiWindowTexts, EditWindowsAndDialogsHaveEveryTextInTheEnglishFile) {
   dialogs.emplace_back(new TfWriteRadio(db));
   dialogs.emplace_back(new TfEmbeddedMessage(db));
   dialogs.emplace_back(new TfToneOption(db));
-  dialogs.emplace_back(new TfImportCsv(db, "list.csv", {"Line 2, Channel 1: 446.00000"}));
-  dialogs.emplace_back(new TfCompare(db, main));  // opened by a command, not by the window table
   for (const auto& dialog : dialogs) ExpectKeys(dialog.get());
 }
 
