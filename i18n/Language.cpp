@@ -55,6 +55,10 @@ const std::vector<MessageDefault>& MessageDefaults() {
       {"BandDigits", "The band limits in the file are not valid."},
       // Printing: the printer or the print-to-file target refused the report.
       {"PrintError", "The report could not be printed."},
+      // The virtual radio: the mark of its port, a band it does not know.
+      {"VirtualPort", "(virtual radio)"},
+      {"BandUnknown", "The band is not known."},
+      {"FaultValue", "The value of the fault is not valid."},
   };
   return defaults;
 }
