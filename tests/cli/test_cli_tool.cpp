@@ -1,5 +1,4 @@
-// kx7q-cli as a user runs it: a copy of the tool in a fresh folder (so that no
-// SysInfo.Ini or language file of another run applies), its output, its exit
+// kx7q-cli as a user runs it (support/CliFixture.h): its output, its exit
 // status and the data files it leaves.
 
 #include <gtest/gtest.h>
@@ -11,40 +10,16 @@
 #include "core/DataFile.h"
 #include "core/ImageDefaults.h"
 #include "settings/RadioInformation.h"
+#include "support/CliFixture.h"
 #include "support/CodePlugFixture.h"
-#include "support/Shell.h"
-#include "support/TempDir.h"
 
 namespace kx7q {
 namespace {
 
-struct CliRun {
-  int status;
-  std::string out, err;
-};
+using test::CliRun;
 
-class CliTool : public ::testing::Test {
+class CliTool : public test::CliFixture {
  protected:
-  test::TempDir dir;
-  std::string tool;
-
-  void SetUp() override {
-    tool = dir.File("kx7q-cli");
-    std::filesystem::copy_file(std::string(KX7Q_BIN_DIR) + "/kx7q-cli", tool);
-  }
-
-  // Runs the tool with a shell-quoted argument string.
-  CliRun Cli(const std::string& arguments) {
-    const std::string errFile = dir.File("stderr.txt");
-    const std::string command = "cd '" + dir.path() + "' && '" + tool + "' " + arguments + " 2>'" + errFile + "'";
-    const test::ShellRun shell = test::RunShell(command);
-    CliRun run{};
-    run.status = shell.status;
-    run.out = shell.out;
-    run.err = dir.Text("stderr.txt");
-    return run;
-  }
-
   std::string WriteTimeOf(const std::string& file) {
     const std::vector<unsigned char> bytes = dir.Bytes(file);
     return DateStampText(bytes.data() + kRadioBase + kWriteTimeAddress);

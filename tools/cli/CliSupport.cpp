@@ -48,6 +48,24 @@ int UsageError(const std::string& command, const std::string& message) {
 
 bool IsHelp(const std::string& arg) { return arg == "-h" || arg == "--help"; }
 
+std::string SplitFilesAndOutput(const std::vector<std::string>& args, std::vector<std::string>& files,
+                                std::string& output) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "-o" || a == "--output") {
+      if (i + 1 >= args.size()) return a + " needs a value";
+      output = args[++i];
+    } else if (a.rfind("--output=", 0) == 0) {
+      output = a.substr(9);
+    } else if (a.size() > 1 && a[0] == '-') {
+      return "unknown option '" + a + "'";
+    } else {
+      files.push_back(a);
+    }
+  }
+  return {};
+}
+
 Status LoadDataFile(const std::string& path) {
   Maindb& db = Db();
   return ReadDataFile(db.All, db.MacList, db.FrqList, path);

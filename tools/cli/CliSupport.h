@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Status.h"
 
@@ -28,6 +29,12 @@ int UsageError(const std::string& command, const std::string& message);
 
 // True for "-h" and "--help".
 bool IsHelp(const std::string& arg);
+
+// Splits a command's arguments into its files and the value of -o FILE
+// (also --output FILE, --output=FILE). Returns the usage error for an option
+// it does not know or an -o without value, else "".
+std::string SplitFilesAndOutput(const std::vector<std::string>& args, std::vector<std::string>& files,
+                                std::string& output);
 
 // Reads a data file into the program's code plug (Db().All).
 Status LoadDataFile(const std::string& path);

@@ -20,14 +20,20 @@ struct Command {
 
 int RunNew(const Args& args);
 int RunShow(const Args& args);
+int RunDiff(const Args& args);
 int RunSet(const Args& args);
+int RunExportCsv(const Args& args);
+int RunImportCsv(const Args& args);
 int RunReport(const Args& args);
 int RunRead(const Args& args);
 int RunWrite(const Args& args);
 
 extern const char* const kNewHelp;
 extern const char* const kShowHelp;
+extern const char* const kDiffHelp;
 extern const char* const kSetHelp;
+extern const char* const kExportCsvHelp;
+extern const char* const kImportCsvHelp;
 extern const char* const kReportHelp;
 extern const char* const kReadHelp;
 extern const char* const kWriteHelp;
@@ -36,7 +42,10 @@ inline const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       {"new", "make a new code plug and save it as a data file", kNewHelp, RunNew},
       {"show", "print the model, band, channels and settings of a data file", kShowHelp, RunShow},
+      {"diff", "list the fields in which two data files differ", kDiffHelp, RunDiff},
       {"set", "change channels and settings of a data file", kSetHelp, RunSet},
+      {"export-csv", "write the channels of a data file as a CSV channel list", kExportCsvHelp, RunExportCsv},
+      {"import-csv", "put the channels of a CSV channel list into a data file", kImportCsvHelp, RunImportCsv},
       {"report", "write the printed report of a data file as a PDF file", kReportHelp, RunReport},
       {"read", "read a radio over the serial port into a data file", kReadHelp, RunRead},
       {"write", "write a data file to a radio over the serial port", kWriteHelp, RunWrite},

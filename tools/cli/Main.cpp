@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <iostream>
 #include <string>
@@ -31,9 +32,11 @@ void PrintOverallHelp() {
                "       kx7q-cli --version\n\n"
                "Programs code plugs of the ROZ-KX-7Q radios from data files (*.dat).\n\n"
                "Commands:\n";
+  std::size_t width = 0;
+  for (const auto& c : Commands()) width = std::max(width, std::string(c.name).size());
   for (const auto& c : Commands()) {
     std::string name = c.name;
-    name.resize(8, ' ');
+    name.resize(width + 2, ' ');
     std::cout << "  " << name << c.summary << "\n";
   }
   std::cout << "\nExit status: 0 success, 1 failure (message on standard error), 2 wrong usage.\n";

@@ -4,6 +4,8 @@
 
 #include "channels/qt/TfBInfoEdit.h"
 #include "channels/qt/TfChInfo.h"
+#include "compare/qt/TfCompare.h"
+#include "csv/qt/CsvCommands.h"
 #include "link/qt/TfReadRadio.h"
 #include "link/qt/TfWriteRadio.h"
 #include "settings/qt/TfDtmf.h"
@@ -53,6 +55,9 @@ const std::vector<CommandEntry>& CommandTable() {
       {20, ReadFromRadio},                 // read from the radio
       {21, RunDialog<TfWriteRadio>},       // write to the radio
       {35, VirtualRadioCommand},           // the virtual radio as the port of this run
+      {80, ExportChannelsCsvCommand},      // channel list out
+      {81, ImportChannelsCsvCommand},      // channel list in, after its change report
+      {82, CompareWithFileCommand},        // compare with a data file
   };
   return table;
 }

@@ -39,7 +39,7 @@ EditWindow* ChildWindows::Create(int tag) const {
   return window;
 }
 
-EditWindow* ChildWindows::Show(int tag) {
+EditWindow* ChildWindows::Show(int tag, WindowFactory create) {
   if (EditWindow* window = Find(tag)) {
     auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     if (sub != nullptr) {
@@ -50,7 +50,7 @@ EditWindow* ChildWindows::Show(int tag) {
     window->setFocus();
     return window;
   }
-  EditWindow* window = Create(tag);
+  EditWindow* window = create != nullptr ? create(db_, main_) : Create(tag);
   if (window == nullptr) return nullptr;
   // Forget closed windows so the list does not grow.
   open_.erase(std::remove_if(open_.begin(), open_.end(), [](const auto& p) { return p.second.isNull(); }),

@@ -92,8 +92,10 @@ class ChildWindows {
 
   // Opens the window of a tag: creates and refreshes it if needed, otherwise
   // brings it to the front, restored if minimised. nullptr when the tag has
-  // no window (yet).
-  EditWindow* Show(int tag);
+  // no window (yet). create makes a window that no table line names, for a
+  // command that asks something before it shows its window (so that the tag
+  // still runs the command).
+  EditWindow* Show(int tag, WindowFactory create = nullptr);
 
   // For printing: the open window of the tag, or a new hidden one (refreshed,
   // not inside the main window; the caller deletes it). nullptr without factory.

@@ -17,7 +17,9 @@
 
 #include "program/Startup.h"
 #include "channels/qt/TfToneOption.h"
+#include "compare/qt/TfCompare.h"
 #include "core/qt/TfModel.h"
+#include "csv/qt/TfImportCsv.h"
 #include "i18n/IniFile.h"
 #include "widgets/qt/Localise.h"
 #include "i18n/qt/TfFrmAbout.h"
@@ -76,6 +78,7 @@ std::vector<std::string> TextKeys(QWidget* window) {
 bool SetByTheProgram(const std::string& section, const std::string& key) {
   if (section == "fChInfo") return key == "lNone.Caption";
   if (section == "fSetPort") return key.rfind("cxPort", 0) == 0;
+  if (section == "fImportCsv" || section == "fCompare") return key == "lFile.Caption";  // the file's path
   return false;
 }
 
@@ -115,6 +118,8 @@ TEST_F(UiWindowTexts, EditWindowsAndDialogsHaveEveryTextInTheEnglishFile) {
     ExpectKeys(window.get());
   }
   std::vector<std::unique_ptr<QWidget>> dialogs;
+  dialogs.emplace_back(new TfCompare(db, main));  // opened by a command, not by the window table
+  dialogs.emplace_back(new TfImportCsv(db, "list.csv", {"Line 2, Channel 1: 446.00000"}));
   dialogs.emplace_back(new TfModel(db));
   dialogs.emplace_back(new TfSetPort(db, {"COM1"}));
   dialogs.emplace_back(new TfSetLanguage(db));
