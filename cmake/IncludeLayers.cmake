@@ -7,9 +7,10 @@ set(KX7Q_LAYERS
   "core"
   "i18n channels"
   "settings link print"
+  "compare csv"
   "program"
   "widgets/qt"
-  "core/qt i18n/qt channels/qt settings/qt link/qt print/qt"
+  "core/qt i18n/qt channels/qt settings/qt link/qt print/qt compare/qt csv/qt"
   "ui/qt"
   "app tools/cli tools/sim")
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "channels/ChannelCodec.h"
-#include "channels/DecimalText.h"
+#include "core/DecimalText.h"
 #include "csv/ChannelCsv.h"
 #include "csv/ChirpColumns.h"
 #include "csv/ChirpTones.h"

@@ -9,7 +9,7 @@
 #include "channels/ChannelCodec.h"
 #include "channels/ChannelColumns.h"
 #include "channels/ChannelEdit.h"
-#include "channels/DecimalText.h"
+#include "core/DecimalText.h"
 #include "channels/EntryRules.h"
 #include "channels/ToneTables.h"
 #include "core/Numbers.h"
@@ -97,7 +97,7 @@ class RowWriter {
                        : row.duplex == csv::kDuplexPlus ? row.rx + row.offset
                                                           : row.rx - row.offset;
       const std::string given =
-          row.duplex == csv::kDuplexSplit ? Trim(At(row.values, CsvColumn::Offset)) : FormatFixed(x, 6);
+          row.duplex == csv::kDuplexSplit ? Trim(At(row.values, CsvColumn::Offset)) : FormatRounded(x, 6);
       tx = Frequency(x, given, CsvColumn::Offset);
     }
 

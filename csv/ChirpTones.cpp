@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "channels/DecimalText.h"
+#include "core/DecimalText.h"
 #include "core/Numbers.h"
 
 namespace kx7q {
