@@ -27,6 +27,32 @@ std::string FileBehind(const std::string& path) {
   return target;
 }
 
+Status WriteAll(int fd, std::string_view bytes) {
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return Status::Fail("FileError", std::strerror(errno));
+    }
+    written += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0) return Status::Fail("FileError", std::strerror(errno));
+  return Status::Ok();
+}
+
+// The file itself may be writable where its folder is not.
+Status WriteInPlace(const std::string& shownPath, const std::string& path, std::string_view bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY);
+  if (fd < 0) return Failed(shownPath, errno, {});
+  Status status = WriteAll(fd, bytes);
+  if (status.ok() && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+    status = Status::Fail("FileError", std::strerror(errno));
+  if (::close(fd) != 0 && status.ok()) status = Status::Fail("FileError", std::strerror(errno));
+  if (!status.ok()) status.detail = shownPath + ": " + status.detail;
+  return status;
+}
+
 }  // namespace
 
 Status WriteFileAtomically(const std::string& shownPath, std::string_view bytes) {
@@ -35,28 +61,23 @@ Status WriteFileAtomically(const std::string& shownPath, std::string_view bytes)
   for (char c : std::string_view(".XXXXXX")) name.push_back(c);
   name.push_back('\0');
   const int fd = ::mkstemp(name.data());
-  if (fd < 0) return Failed(shownPath, errno, {});
+  if (fd < 0) {
+    const int error = errno;
+    if ((error == EACCES || error == EPERM || error == EROFS) && ::access(path.c_str(), W_OK) == 0)
+      return WriteInPlace(shownPath, path, bytes);
+    return Failed(shownPath, error, {});
+  }
   const std::string temp = name.data();
 
   // Keep the permissions of the file being replaced.
   struct stat old {};
   ::fchmod(fd, ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
 
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int error = errno;
-      ::close(fd);
-      return Failed(shownPath, error, temp);
-    }
-    written += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0) {
-    const int error = errno;
+  if (Status status = WriteAll(fd, bytes); !status.ok()) {
     ::close(fd);
-    return Failed(shownPath, error, temp);
+    ::unlink(temp.c_str());
+    status.detail = shownPath + ": " + status.detail;
+    return status;
   }
   if (::close(fd) != 0) return Failed(shownPath, errno, temp);
   if (::rename(temp.c_str(), path.c_str()) != 0) return Failed(shownPath, errno, temp);

@@ -112,10 +112,12 @@ Status ReadDataFile(TALL& all, const TMacList& registry, const TFrqList& bands, 
   in.read(reinterpret_cast<char*>(bytes.data()), kDataFileSize);
   if (in.bad()) return Status::Fail("FileError", SystemReason(path));
   const auto length = static_cast<std::size_t>(in.gcount());
-  const std::string sizeDetail = path + ": " + std::to_string(length) + " bytes, a data file has " +
-                                 std::to_string(kDataFileSize);
-  // Anything shorter than a data file is not one, whatever its first bytes say.
-  if (length < static_cast<std::size_t>(kDataFileSize)) return Status::Fail("FileTooShort", sizeDetail);
+  const std::string sizeDetail = path + ": " + std::to_string(length) + " bytes, a data file has at least " +
+                                 std::to_string(kDataFileMinimumSize);
+  // A file without the whole radio memory is not a data file, whatever its
+  // first bytes say. The extra block after it may be missing: the image keeps
+  // the extra bytes it has.
+  if (length < static_cast<std::size_t>(kDataFileMinimumSize)) return Status::Fail("FileTooShort", sizeDetail);
 
   FileHeader header;
   std::copy(bytes.begin(), bytes.begin() + 16, header.begin());
@@ -128,7 +130,7 @@ Status ReadDataFile(TALL& all, const TMacList& registry, const TFrqList& bands, 
   // Everything checked: replace the code plug.
   all.FreqMin = Digits(decoded.bandDigits, 0, 3, 10);
   all.FreqMax = Digits(decoded.bandDigits, 3, 3, 10);
-  std::copy(bytes.begin() + 16, bytes.end(), all.Image.begin() + 16);
+  std::copy(bytes.begin() + 16, bytes.begin() + static_cast<std::ptrdiff_t>(length), all.Image.begin() + 16);
   std::copy(header.begin(), header.begin() + 8, all.Image.begin());
   ApplyModelInfo(all, registry, bands, modelCode, all.Radio(kBandCodeAddress), true);
   ClampImage(all, bands);

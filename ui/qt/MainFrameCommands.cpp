@@ -9,6 +9,7 @@
 #include "core/qt/TfModel.h"
 #include "i18n/Language.h"
 #include "i18n/qt/Localise.h"
+#include "i18n/qt/QtTexts.h"
 #include "i18n/qt/TfFrmAbout.h"
 #include "i18n/qt/TfSetLanguage.h"
 #include "link/qt/TfSetPort.h"
@@ -116,6 +117,7 @@ void TfMainFrm::ChangeLanguage() {
   RunDialog(dialog);
   if (!dialog.Changed()) return;
   LoadMessageTexts(db_.Language, db_.All.AppDir, db_.All.LanguageName);
+  FollowProgramLanguage(db_.All);
   LocaliseWindow(this, db_.All, true);
   UpdateStatus();
   CloseAllChildren();
