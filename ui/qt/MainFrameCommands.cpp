@@ -11,6 +11,7 @@
 #include "i18n/qt/Localise.h"
 #include "i18n/qt/QtTexts.h"
 #include "i18n/qt/TfFrmAbout.h"
+#include "i18n/qt/TfHelp.h"
 #include "i18n/qt/TfSetLanguage.h"
 #include "link/qt/TfSetPort.h"
 #include "ui/qt/CommandTable.h"
@@ -128,18 +129,12 @@ void TfMainFrm::ChangeLanguage() {
 
 // ---- help ----------------------------------------------------------------------------
 
+// The manual in the program's own help window (one at a time).
 void TfMainFrm::ShowHelp() {
-  if (!openHelpFile) return;
-  const TALL& all = db_.All;
-  const QString dir = QString::fromStdString(all.AppDir);
-  const QString base = DecodeText(all.HelpName) + "_" + DecodeText(all.LanguageName);
-  // The compiled help file when there is one and the desktop can show it,
-  // else the HTML manual we ship. Nothing that can be shown stays silent.
-  const QStringList candidates = {dir + base + ".chm", dir + base + ".html",
-                                  dir + "Manual_" + DecodeText(all.LanguageName) + ".html",
-                                  dir + "Manual_English.html"};
-  for (const QString& path : candidates)
-    if (QFileInfo::exists(path) && openHelpFile(path)) return;
+  if (help_.isNull()) help_ = new TfHelp(db_, this);
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
 }
 
 void TfMainFrm::ShowAbout() {

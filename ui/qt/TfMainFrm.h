@@ -11,6 +11,7 @@
 // 60 help, 61 about.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -35,6 +36,8 @@ class QTreeWidgetItem;
 class QWidget;
 
 namespace kx7q {
+
+class TfHelp;
 
 class TfMainFrm : public QMainWindow, public MainOps {
   Q_OBJECT
@@ -86,6 +89,7 @@ class TfMainFrm : public QMainWindow, public MainOps {
   QString StatusPanel(int index) const;
   QWidget* TreePanel() const { return pTree_; }
   QWidget* ToolbarPanel() const { return pBar_; }
+  TfHelp* HelpWindow() const { return help_.data(); }  // nullptr until Help Topics
   // The tag of a tree node (-1 for the root).
   static int NodeTag(const QTreeWidgetItem* node);
   QTreeWidgetItem* ChannelNode(int channel) const;  // 1-based; nullptr when absent
@@ -144,6 +148,7 @@ class TfMainFrm : public QMainWindow, public MainOps {
   QAction* nStatusbar_ = nullptr;
   std::vector<QLabel*> panels_;
   bool shown_ = false;
+  QPointer<TfHelp> help_;
 };
 
 }  // namespace kx7q
