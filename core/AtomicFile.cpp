@@ -14,7 +14,7 @@ namespace {
 
 Status Failed(const std::string& path, int error, const std::string& temp) {
   if (!temp.empty()) ::unlink(temp.c_str());
-  return Status::Fail("FileError", path + ": " + std::strerror(error));
+  return FileFailure("FileError", path, error);
 }
 
 // The file a path names: a symbolic link is followed, so that saving through
@@ -27,30 +27,28 @@ std::string FileBehind(const std::string& path) {
   return target;
 }
 
-Status WriteAll(int fd, std::string_view bytes) {
+// 0, or the errno of the failed write.
+int WriteAll(int fd, std::string_view bytes) {
   std::size_t written = 0;
   while (written < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return Status::Fail("FileError", std::strerror(errno));
+      return errno;
     }
     written += static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0) return Status::Fail("FileError", std::strerror(errno));
-  return Status::Ok();
+  return ::fsync(fd) != 0 ? errno : 0;
 }
 
 // The file itself may be writable where its folder is not.
 Status WriteInPlace(const std::string& shownPath, const std::string& path, std::string_view bytes) {
   const int fd = ::open(path.c_str(), O_WRONLY);
   if (fd < 0) return Failed(shownPath, errno, {});
-  Status status = WriteAll(fd, bytes);
-  if (status.ok() && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
-    status = Status::Fail("FileError", std::strerror(errno));
-  if (::close(fd) != 0 && status.ok()) status = Status::Fail("FileError", std::strerror(errno));
-  if (!status.ok()) status.detail = shownPath + ": " + status.detail;
-  return status;
+  int error = WriteAll(fd, bytes);
+  if (error == 0 && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  return error == 0 ? Status::Ok() : Failed(shownPath, error, {});
 }
 
 }  // namespace
@@ -73,11 +71,9 @@ Status WriteFileAtomically(const std::string& shownPath, std::string_view bytes)
   struct stat old {};
   ::fchmod(fd, ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
 
-  if (Status status = WriteAll(fd, bytes); !status.ok()) {
+  if (const int error = WriteAll(fd, bytes); error != 0) {
     ::close(fd);
-    ::unlink(temp.c_str());
-    status.detail = shownPath + ": " + status.detail;
-    return status;
+    return Failed(shownPath, error, temp);
   }
   if (::close(fd) != 0) return Failed(shownPath, errno, temp);
   if (::rename(temp.c_str(), path.c_str()) != 0) return Failed(shownPath, errno, temp);

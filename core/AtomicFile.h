@@ -15,7 +15,7 @@
 
 namespace kx7q {
 
-// Failure key "FileError", detail "<path>: <system reason>".
+// Failure key "FileError" with the reason of the system (FileFailure).
 Status WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace kx7q

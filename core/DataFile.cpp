@@ -55,8 +55,6 @@ std::string Printable(std::string text) {
   return text;
 }
 
-std::string SystemReason(const std::string& path) { return path + ": " + std::strerror(errno); }
-
 }  // namespace
 
 FileHeader EncodeFileHeader(const std::string& modelText, const std::string& saveTime,
@@ -107,17 +105,15 @@ Status WriteDataFile(TALL& all, const std::string& path, const NowFn& now) {
 
 Status ReadDataFile(TALL& all, const TMacList& registry, const TFrqList& bands, const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) return Status::Fail("FileError", SystemReason(path));
+  if (!in) return FileFailure("FileError", path, errno);
   std::vector<std::uint8_t> bytes(kDataFileSize);
   in.read(reinterpret_cast<char*>(bytes.data()), kDataFileSize);
-  if (in.bad()) return Status::Fail("FileError", SystemReason(path));
+  if (in.bad()) return FileFailure("FileError", path, errno);
   const auto length = static_cast<std::size_t>(in.gcount());
-  const std::string sizeDetail = path + ": " + std::to_string(length) + " bytes, a data file has at least " +
-                                 std::to_string(kDataFileMinimumSize);
   // A file without the whole radio memory is not a data file, whatever its
   // first bytes say. The extra block after it may be missing: the image keeps
   // the extra bytes it has.
-  if (length < static_cast<std::size_t>(kDataFileMinimumSize)) return Status::Fail("FileTooShort", sizeDetail);
+  if (length < static_cast<std::size_t>(kDataFileMinimumSize)) return Status::Because("FileTooShort", "WhyFileSize", {path, std::to_string(length), std::to_string(kDataFileMinimumSize)});
 
   FileHeader header;
   std::copy(bytes.begin(), bytes.begin() + 16, header.begin());
@@ -125,7 +121,7 @@ Status ReadDataFile(TALL& all, const TMacList& registry, const TFrqList& bands, 
   const std::string modelCode = Trim(decoded.modelText.substr(1));
   if (registry.ChannelCountOfCode(modelCode) == 0) return Status::Fail("ModError", Printable(modelCode));
   if (!AllDecimal(decoded.bandDigits))
-    return Status::Fail("BandDigits", path + ": band limits " + decoded.bandDigits);
+    return Status::Because("BandDigits", "WhyBandDigits", {path, decoded.bandDigits});
 
   // Everything checked: replace the code plug.
   all.FreqMin = Digits(decoded.bandDigits, 0, 3, 10);

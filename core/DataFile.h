@@ -39,7 +39,8 @@ std::array<std::uint8_t, kDataFileSize> DataFileBytes(const TALL& all, const Now
 
 // Writes the code plug to path through a temporary file in the same folder that
 // is renamed over the old one, so a failed save leaves the old file whole.
-// Clears Modified on success only. Failure key "FileError" with the system's reason.
+// Clears Modified on success only. Failure key "FileError" with the system's
+// reason (FileFailure).
 Status WriteDataFile(TALL& all, const std::string& path, const NowFn& now = LocalNowText);
 
 // Reads path into the code plug. The whole file is checked before anything

@@ -35,7 +35,7 @@ struct DataFileTest : ::testing::Test {
     const TALL before = f.all;
     const Status status = ReadDataFile(f.all, f.registry, f.bands, path);
     EXPECT_EQ(status.key, key) << status.detail;
-    EXPECT_FALSE(status.detail.empty());
+    EXPECT_FALSE(status.detail.empty() && status.reason.empty());
     EXPECT_EQ(f.all.Image, before.Image);
     EXPECT_EQ(f.all.Modified, before.Modified);
     EXPECT_EQ(f.all.ModelName, before.ModelName);
@@ -153,7 +153,8 @@ TEST_F(DataFileTest, FailedSaveKeepsModifiedAndTheOldFile) {
   f.all.Modified = true;
   const Status missingFolder = WriteDataFile(f.all, dir.File("no/such/folder.dat"), kSaveTime);
   EXPECT_EQ(missingFolder.key, "FileError");
-  EXPECT_NE(missingFolder.detail.find("No such file"), std::string::npos) << missingFolder.detail;
+  EXPECT_EQ(missingFolder.reason, "WhyNoSuchFile");
+  EXPECT_EQ(missingFolder.args, std::vector<std::string>{dir.File("no/such/folder.dat")});
   EXPECT_TRUE(f.all.Modified);
 
   // A folder standing where the file should go cannot be replaced: it stays,

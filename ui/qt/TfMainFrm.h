@@ -20,6 +20,8 @@
 
 #include "app/Startup.h"
 #include "core/Status.h"
+#include "i18n/RecentFiles.h"
+#include "i18n/qt/TfHelp.h"
 #include "ui/qt/ChildWindows.h"
 #include "ui/qt/MainOps.h"
 
@@ -37,7 +39,6 @@ class QWidget;
 
 namespace kx7q {
 
-class TfHelp;
 
 class TfMainFrm : public QMainWindow, public MainOps {
   Q_OBJECT
@@ -62,6 +63,8 @@ class TfMainFrm : public QMainWindow, public MainOps {
   enum class SaveResult { Written, Cancelled, Failed };
   void NewCodePlug();
   void OpenDataFile();
+  // Opens entry index (0 = newest) of the File menu's list of recent files.
+  void OpenRecentFile(int index);
   SaveResult SaveDataFile();
   void SaveDataFileAs();
   void ModelSetup();
@@ -122,6 +125,11 @@ class TfMainFrm : public QMainWindow, public MainOps {
   // A file that could not be read or written: the reason, after the path.
   void ReportFileFailure(Status status, const std::string& path);
   void UpdateCaption();
+  // Reads path into the code plug (the file name is set first, cleared again
+  // when the file is refused); true when it was read.
+  bool ReadFile(const QString& path);
+  // The File menu's entries for recent_.files (tags 90-98).
+  void UpdateRecentFiles();
   void ShowClock();
   void WriteSettingsBack();
   void TreeItemClicked(QTreeWidgetItem* item, bool doubleClick);
@@ -149,6 +157,8 @@ class TfMainFrm : public QMainWindow, public MainOps {
   std::vector<QLabel*> panels_;
   bool shown_ = false;
   QPointer<TfHelp> help_;
+  RecentFiles recent_;
+  QAction* recentDivider_ = nullptr;  // from SysInfo.Ini at the first show, written back at exit
 };
 
 }  // namespace kx7q
