@@ -2,6 +2,7 @@
 // language set-up; help and about.
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -121,6 +122,10 @@ void TfMainFrm::SaveDataFileAs() {
     FileName = previous;
     UpdateStatus();
   }
+}
+
+QString TfMainFrm::DialogFolder() const {
+  return QString::fromStdString(DialogStartFolder(FileName.toStdString(), recent_, QDir::homePath().toStdString()));
 }
 
 // The File menu lists the recent files above Exit, as "&1 /path/file.dat";

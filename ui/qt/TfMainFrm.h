@@ -58,6 +58,9 @@ class TfMainFrm : public QMainWindow, public MainOps {
 
   // Full path of the current data file; empty for a code plug without file.
   QString FileName;
+  // Where the file dialogs start: the current file's folder, else the last
+  // folder used, else the user's home folder.
+  QString DialogFolder() const;
 
   // ---- the commands ----
   enum class SaveResult { Written, Cancelled, Failed };

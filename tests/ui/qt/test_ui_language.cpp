@@ -6,13 +6,19 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
 #include <QTreeWidget>
+#include <filesystem>
 
 #include "i18n/IniFile.h"
 #include "i18n/Language.h"
 #include "i18n/qt/TfFrmAbout.h"
+#include "i18n/qt/TfHelp.h"
 #include "i18n/qt/TfSetLanguage.h"
+#include "support/Shell.h"
 #include "support/qt/MainFrameFixture.h"
 
 namespace kx7q::test {
@@ -179,26 +185,64 @@ TEST_F(UiLanguage, AboutBoxTakesItsTextsFromTheLanguageFile) {
   EXPECT_EQ(dialogs, (QStringList{"fFrmAbout"}));
 }
 
-TEST_F(UiLanguage, HelpOpensTheHelpFileElseTheManualElseNothing) {
-  StartProgram({{"SysInfo.Ini", "[SysInfo]\nLanguage=English\n"}});
-  frame->ExecuteCommand(60);
-  EXPECT_TRUE(helpOpened.isEmpty());
-  EXPECT_TRUE(boxes.Boxes().empty());
+// Qt's own texts (the buttons of message boxes, the file and print dialogs)
+// follow the program's language, not the desktop's.
+TEST_F(UiLanguage, QtsOwnTextsSwitchWithTheLanguage) {
+  StartShipped();
+  auto yes = [] { return QCoreApplication::translate("QPlatformTheme", "&Yes"); };
+  EXPECT_EQ(yes(), "&Yes");
+  Choose(1);
+  EXPECT_EQ(yes(), QString::fromUtf8("是(&Y)"));
+  Choose(0);
+  EXPECT_EQ(yes(), "&Yes");
+}
 
-  dir.PutText("Manual_English.html", "<html></html>");
-  frame->ExecuteCommand(60);
-  dir.PutText("BJ_English.chm", "chm");
+// The manual of the program's language in the program's own help window:
+// links, back, find; Help Topics again raises the same window.
+TEST_F(UiLanguage, HelpShowsTheManualOfTheLanguageInItsOwnWindow) {
+  StartShipped();
+  dir.PutText("Manual_English.html", Shipped("Manual_English.html"));
+  dir.PutText("Manual_Chinese.html", Shipped("Manual_Chinese.html"));
   frame->ToolbarAction(60)->trigger();
-  EXPECT_EQ(helpOpened, (QStringList{QString::fromStdString(dir.File("Manual_English.html")),
-                                     QString::fromStdString(dir.File("BJ_English.chm"))}));
-
-  // A compiled help file the desktop has no viewer for: the manual instead.
-  helpOpened.clear();
-  noViewerFor << QString::fromStdString(dir.File("BJ_English.chm"));
-  frame->ExecuteCommand(60);
-  EXPECT_EQ(helpOpened, (QStringList{QString::fromStdString(dir.File("BJ_English.chm")),
-                                     QString::fromStdString(dir.File("Manual_English.html"))}));
+  TfHelp* help = frame->HelpWindow();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_EQ(help->windowTitle(), "kx7q user manual");
+  EXPECT_FALSE(help->btnBack->isEnabled());
+  help->tbManual->setSource(QUrl("#keys"));
+  EXPECT_TRUE(help->btnBack->isEnabled());
+  help->edFind->setText("Ctrl+W");
+  QTest::keyClick(help->edFind, Qt::Key_Return);
+  EXPECT_EQ(help->tbManual->textCursor().selectedText(), "Ctrl+W");
+  EXPECT_FALSE(help->FindNext("no such words anywhere"));
+  help->close();
   EXPECT_TRUE(boxes.Boxes().empty());
+
+  Choose(1);
+  frame->ExecuteCommand(60);
+  help = frame->HelpWindow();
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->windowTitle(), QString::fromUtf8("kx7q 用户手册"));
+  EXPECT_EQ(help->btnHome->text(), QString::fromUtf8("首页(&H)"));
+  frame->ExecuteCommand(60);
+  EXPECT_EQ(frame->HelpWindow(), help);
+
+  // Without a manual in the language, the English one.
+  std::filesystem::remove(dir.File("Manual_Chinese.html"));
+  EXPECT_EQ(ManualPath(db.All), QString::fromStdString(dir.File("Manual_English.html")));
+}
+
+// The about box names the version the command-line tool reports.
+TEST_F(UiLanguage, AboutShowsTheVersionOfKx7qCli) {
+  StartShipped();
+  const ShellRun cli = RunShell(std::string(KX7Q_BIN_DIR) + "/kx7q-cli --version");
+  ASSERT_EQ(cli.status, 0);
+  const QString version = QString::fromStdString(cli.out).trimmed().section(' ', -1);
+  TfFrmAbout about(db);
+  EXPECT_EQ(about.lVersion->text(), "Version " + version);
+  Choose(1);
+  TfFrmAbout chinese(db);
+  EXPECT_EQ(chinese.lVersion->text(), QString::fromUtf8("版本 ") + version);
 }
 
 }  // namespace
