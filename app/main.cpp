@@ -4,8 +4,8 @@
 #include <QLocale>
 #include <QScreen>
 
-#include "app/Startup.h"
 #include "i18n/qt/QtTexts.h"
+#include "program/Startup.h"
 #include "ui/qt/SettingsLocation.h"
 #include "ui/qt/TfMainFrm.h"
 

@@ -10,7 +10,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "i18n/qt/Localise.h"
+#include "widgets/qt/Localise.h"
 
 namespace kx7q {
 

@@ -10,7 +10,7 @@
 
 #include <QWidget>
 
-#include "app/Startup.h"
+#include "program/Startup.h"
 
 class QLineEdit;
 class QPushButton;
