@@ -53,6 +53,7 @@ const std::vector<MessageDefault>& MessageDefaults() {
       {"WhyChallenge", "The radio's reply to the challenge is wrong."},
       {"WhyLineError", "The serial line reported an error."},
       {"WhyNoFlush", "The port cannot be emptied."},
+      {"WhyNoSend", "The port does not take what is sent."},
       {"WhyNoDevice", "No serial device belongs to the port name \"%1\"."},
       {"WhyPortRefused", "%1: %2"},
       {"WhyNotInDialout", "%1: you are not in the group \"dialout\" (sudo usermod -aG dialout $USER, then log in again)."},

@@ -60,7 +60,7 @@ class TfMainFrm : public QMainWindow, public MainOps {
   QString FileName;
   // Where the file dialogs start: the current file's folder, else the last
   // folder used, else the user's home folder.
-  QString DialogFolder() const;
+  QString DialogFolder() const override;
 
   // ---- the commands ----
   enum class SaveResult { Written, Cancelled, Failed };
@@ -110,8 +110,6 @@ class TfMainFrm : public QMainWindow, public MainOps {
   std::function<QString()> chooseSaveFile;
   // The serial ports present, as "COMn" names in rising order.
   std::function<QStringList()> presentPorts;
-  // Opens a help file with the system's viewer; false when it could not.
-  std::function<bool(const QString& path)> openHelpFile;
 
  protected:
   void showEvent(QShowEvent* event) override;
