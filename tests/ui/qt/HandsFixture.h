@@ -80,9 +80,16 @@ class HandsFixture : public MainFrameFixture {
   static bool ListOpen(QComboBox* box) { return box->view()->isVisible(); }
   // Clicks entry index of the open list of box.
   static void ClickEntry(QComboBox* box, int index) {
+    // A list just opened ignores a release within the double-click time (the
+    // release of the click that opened it), as it would under a hand.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
     QAbstractItemView* view = box->view();
-    const QRect rect = view->visualRect(view->model()->index(index, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+    const QModelIndex entry = view->model()->index(index, 0);
+    view->scrollTo(entry);
+    // The middle of the entry's line as the list shows it (an item may be
+    // laid out wider than the list).
+    const QPoint at(view->viewport()->width() / 2, view->visualRect(entry).center().y());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
   }
 
   std::uint8_t Record(int channel, int byte) const { return db.All.Radio(16 * channel + byte); }

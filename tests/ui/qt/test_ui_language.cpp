@@ -8,10 +8,12 @@
 #include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <filesystem>
+#include <map>
 
 #include "i18n/IniFile.h"
 #include "i18n/Language.h"
@@ -111,6 +113,38 @@ TEST_F(UiLanguage, ShippedChineseFileHasEveryWindowTextOfTheEnglishOne) {
   for (const auto& section : sections)
     for (const auto& key : english.Keys(section))
       EXPECT_TRUE(chinese.Value(section, key).has_value()) << "[" << section << "] " << key;
+}
+
+// One Chinese term per concept: a window caption, menu entry, tree node or
+// list entry that reads the same in English reads the same in Chinese (the
+// mnemonic aside). Words that name different things in different places are
+// listed with their meanings.
+TEST_F(UiLanguage, ShippedChineseFileUsesOneTermPerConcept) {
+  const std::string englishText = Shipped("English.Ini");
+  const IniFile english = IniFile::FromText(englishText);
+  const IniFile chinese = IniFile::FromText(Shipped("Chinese.Ini"));
+  auto plain = [](QString text) {
+    text.remove(QRegularExpression(QStringLiteral("\\(&.\\)"))).remove('&');
+    return text.trimmed().toLower();
+  };
+  // "Both" is both inhibits in one list and both codes in another.
+  const QStringList severalMeanings = {"both"};
+  std::map<QString, std::pair<QString, std::string>> seen;  // English -> Chinese, where
+  for (const QString& line : QString::fromStdString(englishText).split('\n')) {
+    if (!line.startsWith('[')) continue;
+    const std::string section = line.mid(1, line.indexOf(']') - 1).toStdString();
+    if (section == "Language" || section == "fFrmAbout") continue;  // sentences, not terms
+    for (const auto& key : english.Keys(section)) {
+      const QString en = plain(DecodeText(english.Read(section, key, "")));
+      const auto zh = chinese.Value(section, key);
+      if (en.isEmpty() || !zh || severalMeanings.contains(en)) continue;
+      const QString term = plain(DecodeText(*zh));
+      const auto [it, fresh] = seen.emplace(en, std::pair{term, section + "/" + key});
+      EXPECT_TRUE(fresh || it->second.first == term)
+          << en.toStdString() << ": " << it->second.first.toStdString() << " (" << it->second.second << ") and "
+          << term.toStdString() << " (" << section << "/" << key << ")";
+    }
+  }
 }
 
 TEST_F(UiLanguage, ALanguageSwitchKeepsUnsavedChanges) {
