@@ -9,7 +9,7 @@
 #include "channels/ChannelCodec.h"
 #include "settings/qt/TfInfoMsg.h"
 #include "settings/qt/TfVoxFun.h"
-#include "ui/qt/HandsFixture.h"
+#include "support/qt/HandsFixture.h"
 
 namespace kx7q::test {
 namespace {
