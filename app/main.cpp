@@ -4,7 +4,6 @@
 #include <QLocale>
 #include <QScreen>
 
-#include "i18n/qt/QtTexts.h"
 #include "program/Startup.h"
 #include "ui/qt/SettingsLocation.h"
 #include "ui/qt/TfMainFrm.h"
@@ -21,7 +20,6 @@ int main(int argc, char** argv) {
   options.settingsPath = kx7q::SettingsPathForProgram(appDir).toStdString();
   kx7q::Maindb& db = kx7q::Db();
   kx7q::DataModuleCreate(db, options);
-  kx7q::FollowProgramLanguage(db.All);
 
   kx7q::TfMainFrm frame(db);
   // Maximised; the geometry too, for desktops without a window manager.

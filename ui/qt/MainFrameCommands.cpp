@@ -211,6 +211,9 @@ void TfMainFrm::ChangeLanguage() {
 
 // The manual in the program's own help window (one at a time).
 void TfMainFrm::ShowHelp() {
+  // A closed help window may still wait for its deletion; it may also be in
+  // the language before a switch.
+  if (!help_.isNull() && !help_->isVisible()) delete help_.data();
   if (help_.isNull()) help_ = new TfHelp(db_, this);
   help_->show();
   help_->raise();

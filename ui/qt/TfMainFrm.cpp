@@ -19,6 +19,8 @@
 #include "i18n/IniFile.h"
 #include "i18n/Language.h"
 #include "i18n/ProgramSettings.h"
+#include "i18n/RecentFiles.h"
+#include "i18n/qt/QtTexts.h"
 #include "widgets/qt/Localise.h"
 #include "link/qt/PortScan.h"
 #include "link/qt/TfSetPort.h"
@@ -135,7 +137,8 @@ void TfMainFrm::FormShow() {
   // 6, 7.
   ParseCurrentBand(all);
   FileName.clear();
-  // 8.
+  // 8. Qt's own texts in the program's language too.
+  FollowProgramLanguage(all);
   if (all.LanguageIndex > 0) LocaliseWindow(this, all, true);
   // 9.
   BuildTree();

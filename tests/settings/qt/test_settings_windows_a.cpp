@@ -182,7 +182,7 @@ TEST_F(FunctionWindows, VoxInhibitRowIsShownOnlyWhenAskedAndPassesThrough) {
   auto window = Open<TfVoxFun>();
   ChooseText(window.get(), "cxRxDis", "Yes");
   EXPECT_EQ(Byte(0x125), 0x95);
-  EXPECT_FALSE(db.All.Modified);
+  EXPECT_TRUE(db.All.Modified);
 }
 
 // ---- key function -------------------------------------------------------------------

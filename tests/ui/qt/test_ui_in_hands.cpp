@@ -239,8 +239,9 @@ TEST_F(UiInHands, GridTitlesInOneFontAndEditWindowWithoutMaximise) {
   for (int c = 2; c <= TfChInfo::kLastColumn; ++c) {
     const QRect title = grid->visualItemRect(grid->item(TfChInfo::kTitleRow, c));
     EXPECT_EQ(grid->item(TfChInfo::kTitleRow, c)->font(), first) << c;
-    if (!grid->isColumnHidden(c))
+    if (!grid->isColumnHidden(c)) {
       EXPECT_LE(QFontMetrics(first).horizontalAdvance(grid->item(TfChInfo::kTitleRow, c)->text()), title.width()) << c;
+    }
   }
   frame->ExecuteCommand(11);
   auto* sub = qobject_cast<QMdiSubWindow*>(Edit()->parentWidget());

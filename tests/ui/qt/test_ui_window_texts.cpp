@@ -75,6 +75,7 @@ std::vector<std::string> TextKeys(QWidget* window) {
 bool SetByTheProgram(const std::string& section, const std::string& key) {
   if (section == "fChInfo") return key == "lNone.Caption";
   if (section == "fSetPort") return key.rfind("cxPort", 0) == 0;
+  if (section == "fMainFrm") return key.rfind("nRecent", 0) == 0;  // the recent files' paths
   return false;
 }
 
