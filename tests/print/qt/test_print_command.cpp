@@ -298,8 +298,8 @@ TEST_F(PrintCommand, PrintToAFileThatCannotBeWrittenSaysSo) {
   struct Case {
     QString path, reason;
   };
-  std::vector<Case> cases = {{QString::fromStdString(dir.File("missing/printed.pdf")), "No such file or directory"}};
-  if (std::filesystem::is_character_file("/dev/full")) cases.push_back({"/dev/full", "No space left on device"});
+  std::vector<Case> cases = {{QString::fromStdString(dir.File("missing/printed.pdf")), "there is no such file or folder."}};
+  if (std::filesystem::is_character_file("/dev/full")) cases.push_back({"/dev/full", "the disk is full."});
   for (const Case& c : cases) {
     boxes.Clear();
     main.answer = [&](QDialog& dialog) {
