@@ -55,8 +55,6 @@ std::string Printable(std::string text) {
   return text;
 }
 
-std::string SystemReason(const std::string& path) { return path + ": " + std::strerror(errno); }
-
 }  // namespace
 
 FileHeader EncodeFileHeader(const std::string& modelText, const std::string& saveTime,
@@ -107,15 +105,15 @@ Status WriteDataFile(TALL& all, const std::string& path, const NowFn& now) {
 
 Status ReadDataFile(TALL& all, const TMacList& registry, const TFrqList& bands, const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) return Status::Fail("FileError", SystemReason(path));
+  if (!in) return FileFailure("FileError", path, errno);
   std::vector<std::uint8_t> bytes(kDataFileSize);
   in.read(reinterpret_cast<char*>(bytes.data()), kDataFileSize);
-  if (in.bad()) return Status::Fail("FileError", SystemReason(path));
+  if (in.bad()) return FileFailure("FileError", path, errno);
   const auto length = static_cast<std::size_t>(in.gcount());
-  const std::string sizeDetail = path + ": " + std::to_string(length) + " bytes, a data file has " +
-                                 std::to_string(kDataFileSize);
-  // Anything shorter than a data file is not one, whatever its first bytes say.
-  if (length < static_cast<std::size_t>(kDataFileSize)) return Status::Fail("FileTooShort", sizeDetail);
+  // A file without the whole radio memory is not a data file, whatever its
+  // first bytes say. The extra block after it may be missing: the image keeps
+  // the extra bytes it has.
+  if (length < static_cast<std::size_t>(kDataFileMinimumSize)) return Status::Because("FileTooShort", "WhyFileSize", {path, std::to_string(length), std::to_string(kDataFileMinimumSize)});
 
   FileHeader header;
   std::copy(bytes.begin(), bytes.begin() + 16, header.begin());
@@ -123,12 +121,12 @@ Status ReadDataFile(TALL& all, const TMacList& registry, const TFrqList& bands, 
   const std::string modelCode = Trim(decoded.modelText.substr(1));
   if (registry.ChannelCountOfCode(modelCode) == 0) return Status::Fail("ModError", Printable(modelCode));
   if (!AllDecimal(decoded.bandDigits))
-    return Status::Fail("BandDigits", path + ": band limits " + decoded.bandDigits);
+    return Status::Because("BandDigits", "WhyBandDigits", {path, decoded.bandDigits});
 
   // Everything checked: replace the code plug.
   all.FreqMin = Digits(decoded.bandDigits, 0, 3, 10);
   all.FreqMax = Digits(decoded.bandDigits, 3, 3, 10);
-  std::copy(bytes.begin() + 16, bytes.end(), all.Image.begin() + 16);
+  std::copy(bytes.begin() + 16, bytes.begin() + static_cast<std::ptrdiff_t>(length), all.Image.begin() + 16);
   std::copy(header.begin(), header.begin() + 8, all.Image.begin());
   ApplyModelInfo(all, registry, bands, modelCode, all.Radio(kBandCodeAddress), true);
   ClampImage(all, bands);

@@ -20,6 +20,8 @@
 namespace kx7q {
 
 constexpr int kDataFileSize = 464;
+// The header and the radio memory (0x000-0x1AF); the extra block may be missing.
+constexpr int kDataFileMinimumSize = kExtraOffset;
 using FileHeader = std::array<std::uint8_t, 16>;
 
 struct DecodedHeader {
@@ -37,14 +39,16 @@ std::array<std::uint8_t, kDataFileSize> DataFileBytes(const TALL& all, const Now
 
 // Writes the code plug to path through a temporary file in the same folder that
 // is renamed over the old one, so a failed save leaves the old file whole.
-// Clears Modified on success only. Failure key "FileError" with the system's reason.
+// Clears Modified on success only. Failure key "FileError" with the system's
+// reason (FileFailure).
 Status WriteDataFile(TALL& all, const std::string& path, const NowFn& now = LocalNowText);
 
 // Reads path into the code plug. The whole file is checked before anything
 // changes: a file that cannot be read ("FileError"), is too short
-// ("FileTooShort"), names an unknown model ("ModError") or has band digits that
+// ("FileTooShort": less than the header and the radio memory), names an unknown model ("ModError") or has band digits that
 // are not decimal ("BandDigits") leaves the code plug exactly as it was.
-// On success: image offsets 0-7 from the header, 16-463 from the file,
+// On success: image offsets 0-7 from the header, 16-463 from the file (as far
+// as it goes: a file without the extra block leaves offsets 448-463 as they were),
 // ApplyModelInfo from the band code at 0x175, ClampImage, Modified := false.
 Status ReadDataFile(TALL& all, const TMacList& registry, const TFrqList& bands, const std::string& path);
 

@@ -75,6 +75,16 @@ void WriteModelIdent(TALL& all, const TFrqList& bands) {
   all.Radio(kModelIdentAddress) = 0x50;
 }
 
+int ClampedMaximum(int address) {
+  for (const ByteClamp& c : kClampsBeforeFm)
+    if (c.address == address) return c.max;
+  for (const ByteClamp& c : kDtmfTimingClamps)
+    if (c.address == address) return c.max;
+  for (const ByteClamp& c : kDtmfLengthClamps)
+    if (c.address == address) return c.max;
+  return -1;
+}
+
 void ClampImage(TALL& all, const TFrqList& bands) {
   ApplyClamps(all, kClampsBeforeFm);
   ClampFmBounds(all);

@@ -20,6 +20,10 @@ constexpr int kFactoryTimeAddress = 0x1A0;
 void SetImageDefaults(TALL& all, const TFrqList& bands, const NowFn& now = LocalNowText);
 void WriteModelIdent(TALL& all, const TFrqList& bands);
 void ClampImage(TALL& all, const TFrqList& bands);
+// The largest value ClampImage keeps in a byte that holds a list index, or -1
+// for an address without such a clamp. Lists offer no more than this, or a
+// choice would be replaced at the next open or read.
+int ClampedMaximum(int address);
 
 // text "yyyy-MM-dd HH:mm:ss" into bytes 0-6 of a 16-byte stamp block; bytes 7-15 untouched.
 void EncodeDateStamp(std::uint8_t* block, const std::string& text);

@@ -59,6 +59,27 @@ const std::vector<MessageDefault>& MessageDefaults() {
       {"VirtualPort", "(virtual radio)"},
       {"BandUnknown", "The band is not known."},
       {"FaultValue", "The value of the fault is not valid."},
+      // Reason lines, shown under a failure message; %1, %2, ... are filled in.
+      {"WhyNoSuchFile", "%1: there is no such file or folder."},
+      {"WhyNoPermission", "%1: you are not allowed to use this file or folder."},
+      {"WhyDiskFull", "%1: the disk is full."},
+      {"WhyReadOnly", "%1: the disk can only be read."},
+      {"WhyIsFolder", "%1: this is a folder."},
+      {"WhySystem", "%1: %2"},
+      {"WhyUnreadable", "%1: the file cannot be read."},
+      {"WhyFileSize", "%1: %2 bytes; a data file has at least %3."},
+      {"WhyBandDigits", "%1: the band limits read %2."},
+      {"WhyNoAnswer", "The radio does not answer."},
+      {"WhyNoKeyEcho", "The radio did not answer the key."},
+      {"WhyOtherModel", "The radio reports the model %1."},
+      {"WhyChallenge", "The radio's reply to the challenge is wrong."},
+      {"WhyLineError", "The serial line reported an error."},
+      {"WhyNoFlush", "The port cannot be emptied."},
+      {"WhyNoSend", "The port does not take what is sent."},
+      {"WhyNoDevice", "No serial device belongs to the port name \"%1\"."},
+      {"WhyPortRefused", "%1: %2"},
+      {"WhyNotInDialout", "%1: you are not in the group \"dialout\" (sudo usermod -aG dialout $USER, then log in again)."},
+      {"WhyPortInUse", "%1: the port is in use by another program."},
   };
   return defaults;
 }

@@ -108,11 +108,11 @@ void LinkEngine::OpenPort() {
   state_ = LinkState::Idle;
   Status opened = port_.Open(portName_);
   if (opened && Reading()) {
-    if (!port_.FlushInput() || !port_.FlushOutput()) opened = Status::Fail("PortError", "cannot flush the port");
+    if (!port_.FlushInput() || !port_.FlushOutput()) opened = Status::Because("PortError", "WhyNoFlush");
   }
   if (!opened) {
     view_.EnableOk(false);
-    FailPort(opened.detail);
+    FailPort(opened);
     StartTimer(LinkTimer::CloseTime);
     return;
   }
@@ -139,7 +139,7 @@ void LinkEngine::StartFlush() {
   }
   rxCount_ = 0;
   if (!FlushPort()) {
-    FailPort("cannot flush the port");
+    FailPort(Status::Because("PortError", "WhyNoFlush"));
     return;
   }
   if (!Reading()) view_.EnableOk(false);
@@ -171,7 +171,7 @@ void LinkEngine::OnTimer(LinkTimer timer) {
       state_ = LinkState::Idle;
       if (!errorShown_) {
         if (!Reading()) view_.EnableOk(true);
-        Fail("ComError", "no answer from the radio");
+        Fail("ComError", "WhyNoAnswer");
         StartTimer(LinkTimer::CloseTime);
       }
       break;
@@ -191,7 +191,7 @@ void LinkEngine::OnLineError() {
   if (finishing_ || succeeded_) return;  // the read is complete; the dialog is closing
   state_ = LinkState::Idle;
   if (!Reading()) {
-    if (!errorShown_) Fail("ComError", "line error");
+    if (!errorShown_) Fail("ComError", "WhyLineError");
     return;
   }
   FlushPort();
@@ -215,7 +215,7 @@ void LinkEngine::OnPortLost(const std::string& reason) {
   // While a restart is pending nothing has been shown yet: the lost device is.
   if (restarting_) errorShown_ = false;
   restarting_ = false;
-  if (!errorShown_) FailPort(reason);
+  if (!errorShown_) FailPortBecause(reason);
   StartTimer(LinkTimer::CloseTime);
 }
 
@@ -226,14 +226,22 @@ void LinkEngine::SetProgress(int position) {
   if (!closed_) view_.Progress(progress_, kProgressMaximum);
 }
 
-void LinkEngine::Fail(const std::string& key, const std::string& detail) {
+void LinkEngine::Fail(Status failure) {
   errorShown_ = true;
-  view_.Message(Status::Fail(key, detail));
+  view_.Message(std::move(failure));
 }
 
-void LinkEngine::FailPort(const std::string& detail) {
+void LinkEngine::Fail(const std::string& key, const std::string& reason, std::vector<std::string> args) {
+  Fail(Status::Because(key, reason, std::move(args)));
+}
+
+void LinkEngine::FailPort(Status failure) {
   if (errorShown_) return;
-  Fail("PortError", detail);
+  Fail(std::move(failure));
+}
+
+void LinkEngine::FailPortBecause(const std::string& systemWords) {
+  FailPort(Status::Fail("PortError", systemWords));
 }
 
 // A timer started anew runs its full interval: an expiry of its previous run

@@ -128,8 +128,12 @@ class LinkEngine {
   void Commit();
 
   void SetProgress(int position);
-  void Fail(const std::string& key, const std::string& detail = {});
-  void FailPort(const std::string& detail);
+  // Shows a failure once: what happened (key) and why (a reason line of the
+  // message texts with its values, or the system's own words as detail).
+  void Fail(Status failure);
+  void Fail(const std::string& key, const std::string& reason, std::vector<std::string> args = {});
+  void FailPort(Status failure);                 // unless a failure was shown already
+  void FailPortBecause(const std::string& systemWords);  // the port's own words (a lost device)
   void StopTimer(LinkTimer t);
   void StartTimer(LinkTimer t);
 

@@ -50,7 +50,7 @@ void LinkEngine::OnIdent() {
   if (rx_[kIdentKeyIndex] != SwapNibbles(key_)) {
     if (Reading()) SendEnd();
     awaited_ = 0;
-    Fail("ComError", "the radio did not echo the key");
+    Fail("ComError", "WhyNoKeyEcho");
     StartTimer(LinkTimer::CloseTime);
     return;
   }
@@ -58,7 +58,7 @@ void LinkEngine::OnIdent() {
   if (!known) {
     SendEnd();
     awaited_ = 0;
-    Fail("ModError", "the radio reports model " + model);
+    Fail("ModError", "WhyOtherModel", {model});
     // A read leaves the dialog open with Ok disabled; a write closes it.
     if (!Reading()) StartTimer(LinkTimer::CloseTime);
     return;
@@ -77,7 +77,7 @@ void LinkEngine::OnChallengeReply() {
   if (rx_[0] != expectedReply_) {
     SendEnd();
     awaited_ = 0;
-    Fail("ComError", "wrong reply to the challenge");
+    Fail("ComError", "WhyChallenge");
     StartTimer(LinkTimer::CloseTime);
     return;
   }

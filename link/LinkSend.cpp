@@ -19,7 +19,7 @@ bool LinkEngine::Send(const std::uint8_t* data, std::size_t size, bool closeOnFa
   awaited_ = 0;
   StopTimer(LinkTimer::HeadTime);
   StopTimer(LinkTimer::TryTime);
-  FailPort("cannot send to the port");
+  FailPort(Status::Because("PortError", "WhyNoSend"));
   if (closeOnFailure) StartTimer(LinkTimer::CloseTime);
   return false;
 }

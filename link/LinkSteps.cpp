@@ -32,7 +32,7 @@ void LinkEngine::RunStep() {
       break;
     case Step::TimeOutMessage:
       if (!errorShown_) {
-        Fail("ComError", "no answer from the radio");
+        Fail("ComError", "WhyNoAnswer");
         StartTimer(LinkTimer::CloseTime);
       }
       break;

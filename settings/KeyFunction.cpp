@@ -26,6 +26,7 @@ KeyFunction DecodeKeyFunction(const TALL& all) {
 void EncodeKeyFunction(TALL& all, const KeyFunction& k) {
   all.Radio(kKey1Address) = static_cast<std::uint8_t>(k.key1);
   all.Radio(kKey2Address) = static_cast<std::uint8_t>(k.key2);
+  all.Modified = true;
 }
 
 int EntryPosition(const std::vector<std::string>& entries, const std::string& text) {

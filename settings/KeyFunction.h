@@ -1,7 +1,7 @@
 #pragma once
 // Side keys (window fKeyFun): KEY-1 function at 0x128, KEY-2 at 0x129, each
 // the position in the function list. Coding is by position, so a translated
-// list codes the same. Encoding does not set Modified.
+// list codes the same. Encoding sets Modified.
 
 #include <string>
 #include <vector>

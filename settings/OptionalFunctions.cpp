@@ -1,6 +1,7 @@
 #include "settings/OptionalFunctions.h"
 
 #include "core/Bits.h"
+#include "core/ImageDefaults.h"
 
 namespace kx7q {
 
@@ -58,8 +59,10 @@ const ValueList& SquelchList() {
 
 const ValueList& TimeOutList() {
   static const ValueList l = [] {
+    // Steps of 15 s up to what the clamps keep (450 s): a longer time-out
+    // would be replaced by the default at the next open or read.
     ValueList v{"fOptFun", "cxTot", ItemTranslation::FirstOnly, {"Off"}};
-    for (int s = 15; s <= 600; s += 15) v.items.push_back(std::to_string(s));
+    for (int step = 1; step <= ClampedMaximum(kTimeOutAddress); ++step) v.items.push_back(std::to_string(15 * step));
     return v;
   }();
   return l;

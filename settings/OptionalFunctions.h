@@ -37,7 +37,7 @@ OptionalFunctions DecodeOptionalFunctions(const TALL& all);
 void EncodeOptionalFunctions(TALL& all, const OptionalFunctions& f);
 
 const ValueList& SquelchList();        // cxSQL       "0".."9", not translated
-const ValueList& TimeOutList();        // cxTot       "Off", "15".."600" (41), first entry translated
+const ValueList& TimeOutList();        // cxTot       "Off", "15".."450" (31), first entry translated
 const ValueList& VoiceList();          // cxWavs      "Off", "China", "English"
 const ValueList& VolInhibitTxList();   // cxTxInhibit "Off", "Low Inhibit", "High Inhibit", "Both"
 const ValueList& ToneList();           // cxTone      "Off", "On"

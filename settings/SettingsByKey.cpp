@@ -1,3 +1,4 @@
+#include "core/TextBytes.h"
 #include "settings/SettingsByKey.h"
 
 #include <cctype>
@@ -56,12 +57,6 @@ SettingKey CodeSetting(std::string key, std::string caption, std::string DtmfCod
 SettingKey ReadOnly(std::string key, std::string window, std::string caption,
                     std::function<std::string(const TALL&)> text) {
   return {std::move(key), std::move(window), std::move(caption), SettingKind::Text, nullptr, true, std::move(text), {}};
-}
-
-bool PrintableAscii(const std::string& text) {
-  for (char c : text)
-    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) return false;
-  return true;
 }
 
 SettingKey FmBound(std::string key, std::string caption, double (*get)(const TALL&),
@@ -137,7 +132,7 @@ std::vector<SettingKey> BuildKeys() {
   SettingKey serial{"serial_number", info, "Serial Number", SettingKind::Text, nullptr, false, {}, {}};
   serial.text = [](const TALL& all) { return SerialNumberText(all); };
   serial.set = [](TALL& all, const std::string& value) {
-    if (value.size() > static_cast<std::size_t>(kSerialNumberLength) || !PrintableAscii(value))
+    if (value.size() > static_cast<std::size_t>(kSerialNumberLength) || !AllOneByteCharacters(value))
       return Status::Fail(kBadValue, "serial_number: at most 16 printable characters");
     std::string upper = value;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

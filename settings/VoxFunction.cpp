@@ -37,6 +37,7 @@ void EncodeVoxFunction(TALL& all, const VoxFunction& v) {
   all.Radio(kVoxGainAddress) = static_cast<std::uint8_t>(v.gain * 2 + (v.micControl != kMicVox ? 1 : 0));
   all.Radio(kVoxDelayAddress) = static_cast<std::uint8_t>(v.delay);
   SetBit(all.Radio(kVoxInhibitAddress), kInhibitBit, v.inhibitOnReceive == 1);
+  all.Modified = true;
 }
 
 const ValueList& MicControlList() {

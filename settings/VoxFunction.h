@@ -8,7 +8,8 @@
 //   0x12A  bits 3-2 mic control code: 0 Vox, 2 Mic-PTT, 1 or 3 None
 //          (None is written as 3); bits 0-1 and 4-7 kept
 //
-// Encoding does not set Modified: a VOX change alone does not ask to be saved.
+// Encoding sets Modified, like every other settings change, so that a VOX
+// change alone is offered for saving before it could be lost.
 
 #include "channels/ValueList.h"
 #include "core/CodePlug.h"

@@ -52,7 +52,9 @@ bool EntryKeyFilter::eventFilter(QObject* watched, QEvent* event) {
   auto* key = static_cast<QKeyEvent*>(event);
   if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) return onEnter_ ? onEnter_() : false;
   const QString text = key->text();
-  // Keys without a character, and control characters (Backspace, shortcuts).
+  // Keys without a character, control characters (Backspace) and shortcuts
+  // (some platforms give Ctrl+V the text "v").
+  if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return false;
   if (text.isEmpty() || text.at(0).unicode() < 0x20 || text.at(0).unicode() == 0x7F) return false;
   const QChar typed = FilterEntryKey(keys_, text.at(0));
   if (typed.isNull()) return true;

@@ -189,6 +189,10 @@ TfBInfoEdit::TfBInfoEdit(Maindb& db, MainOps& main, QWidget* parent) : EditWindo
 void TfBInfoEdit::Decode() {
   sexd->setMaximum(std::max(1, all().ChannelCount));
   if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    // A form of fixed size: minimise and close, no maximise.
+    const Qt::WindowFlags frame = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    if (sub->windowFlags() != frame) sub->setWindowFlags(frame);
     sub->move(20, 20);
     sub->adjustSize();
   }

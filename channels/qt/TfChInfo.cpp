@@ -190,6 +190,17 @@ void TfChInfo::SetupColumns() {
   gvData->setColumnHidden(0, true);
   if (gvData->rowCount() < 2) gvData->setRowCount(2);
   int sum = 0;
+  // All titles in one font, small enough for the widest title to fit its
+  // column rather than be cut short.
+  QFont font = gvData->font();
+  auto fits = [&](const QFont& f) {
+    for (int c = 1; c <= count; ++c) {
+      const int width = BColText->item(count + c - 1)->text().toInt();
+      if (width > 0 && QFontMetrics(f).horizontalAdvance(BColText->item(c - 1)->text()) > width - 10) return false;
+    }
+    return true;
+  };
+  while (font.pointSizeF() > 6 && !fits(font)) font.setPointSizeF(font.pointSizeF() - 0.5);
   for (int c = 1; c <= count; ++c) {
     const int width = BColText->item(count + c - 1)->text().toInt();
     gvData->setColumnHidden(c, width < 0);
@@ -198,10 +209,6 @@ void TfChInfo::SetupColumns() {
     if (Cell(kTitleRow, c) == nullptr) gvData->setItem(kTitleRow, c, new QTableWidgetItem);
     QTableWidgetItem* title = Cell(kTitleRow, c);
     title->setText(BColText->item(c - 1)->text());
-    // A title wider than its column is drawn smaller rather than cut short.
-    QFont font = gvData->font();
-    while (width > 0 && font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(title->text()) > width - 10)
-      font.setPointSizeF(font.pointSizeF() - 0.5);
     title->setFont(font);
   }
   formWidth_ = sum + 30;

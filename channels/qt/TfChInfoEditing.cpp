@@ -170,10 +170,12 @@ bool TfChInfo::eventFilter(QObject* watched, QEvent* event) {
     auto* focus = static_cast<QFocusEvent*>(event);
     if (box != nullptr && focus->reason() != Qt::PopupFocusReason) {
       // ComBoxExit: a box that lost the focus is hidden (once the focus has
-      // settled, so that its own list and line edit do not count).
+      // settled, so that its own list and line edit do not count). Its list
+      // is a popup window of its own, not inside the box: while it is open,
+      // the focus is in the list and the box stays.
       QPointer<QComboBox> guarded(box);
       QTimer::singleShot(0, this, [guarded] {
-        if (!guarded) return;
+        if (!guarded || guarded->view()->isVisible()) return;
         QWidget* now = QApplication::focusWidget();
         if (now != nullptr && (now == guarded || guarded->isAncestorOf(now))) return;
         guarded->hide();
@@ -199,6 +201,7 @@ void TfChInfo::ReloadCurrentChannel() {
 
 void TfChInfo::EndEditing() {
   delegate_->CommitOpenEditor();
+  EditWindow::EndEditing();  // a tone being typed into its box
   HideEditors();
 }
 

@@ -33,6 +33,7 @@ TfFrmAbout::TfFrmAbout(Maindb& db, QWidget* parent) : QDialog(parent) {
   Label6 = label("Label6", "8");
   Label7 = label("Label7", "9");
   for (QLabel* hidden : {Label5, Label6, Label7}) hidden->hide();
+  lVersion = label("lVersion", "Version");
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName("Memo1");
   Memo1->setReadOnly(true);
@@ -42,10 +43,11 @@ TfFrmAbout::TfFrmAbout(Maindb& db, QWidget* parent) : QDialog(parent) {
   auto* grid = new QGridLayout(this);
   grid->addWidget(Icon, 0, 0, 6, 1, Qt::AlignTop);
   int row = 0;
-  for (QLabel* shown : {Label1, Label2, Label3, Label8, Label4, Label9}) grid->addWidget(shown, row++, 1);
+  for (QLabel* shown : {Label1, Label2, Label3, Label8, Label4, Label9, lVersion}) grid->addWidget(shown, row++, 1);
   grid->addWidget(Memo1, row, 0, 1, 2);
 
   LocaliseWindow(this, db.All, false);
+  lVersion->setText(lVersion->text() + QStringLiteral(" " KX7Q_VERSION));
   setWindowTitle(DecodeText(db.All.ModelBaseName));
   Memo1->setPlainText(Label5->text() + "\n" + Label6->text() + "\n\n" + Label7->text());
 }

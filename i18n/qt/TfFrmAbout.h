@@ -1,6 +1,7 @@
 #pragma once
 // The about box. Its texts all come from the language file (section
-// fFrmAbout, Label1-Label9); a click anywhere on it closes it.
+// fFrmAbout, Label1-Label9); a click anywhere on it closes it. Below them
+// lVersion names the program's version, the one `kx7q-cli --version` prints.
 
 #include <QDialog>
 
@@ -26,6 +27,7 @@ class TfFrmAbout : public QDialog {
   QLabel* Label5;  // Label5-Label7 are not shown; they fill Memo1
   QLabel* Label6;
   QLabel* Label7;
+  QLabel* lVersion;  // its caption ("Version") followed by the version number
   QPlainTextEdit* Memo1;
 
  protected:

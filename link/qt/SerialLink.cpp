@@ -24,7 +24,7 @@ Status SerialLink::Open(const std::string& portName) {
   IniFile settings;
   settings.Load(settingsPath_.toStdString());
   const std::string device = DeviceForPort(portName, settings);
-  if (device.empty()) return Status::Fail("PortError", "no serial device for the port name \"" + portName + "\"");
+  if (device.empty()) return Status::Because("PortError", "WhyNoDevice", {portName});
   device_ = QString::fromStdString(device);
   port_.setPortName(device_);
   port_.setBaudRate(QSerialPort::Baud9600);
@@ -33,18 +33,14 @@ Status SerialLink::Open(const std::string& portName) {
   port_.setStopBits(QSerialPort::TwoStop);
   port_.setFlowControl(QSerialPort::NoFlowControl);
   if (!port_.open(QIODevice::ReadWrite)) {
-    std::string reason = device + ": " + port_.errorString().toStdString();
     // Qt reports a device held by another program (its lock file, or an
     // exclusive open) as a permission error too; only the file's access rights
     // tell the two apart.
-    if (port_.error() == QSerialPort::PermissionError) {
-      if (::access(device.c_str(), R_OK | W_OK) != 0)
-        reason += " (the user is not in the group \"dialout\": sudo usermod -aG dialout $USER, then log in again)";
-      else
-        reason += " (the port is in use by another program)";
-    }
+    Status refused = Status::Because("PortError", "WhyPortRefused", {device, port_.errorString().toStdString()});
+    if (port_.error() == QSerialPort::PermissionError)
+      refused.reason = ::access(device.c_str(), R_OK | W_OK) != 0 ? "WhyNotInDialout" : "WhyPortInUse";
     port_.clearError();
-    return Status::Fail("PortError", reason);
+    return refused;
   }
   // A pseudo-terminal refuses the modem lines; the transfer does not need them.
   port_.setDataTerminalReady(true);

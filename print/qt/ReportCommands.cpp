@@ -1,6 +1,8 @@
 #include "print/qt/ReportCommands.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -20,6 +22,10 @@ void PrintReportCommand(CommandContext& context) {
   printer.setDocName(QStringLiteral("kx7q-report"));
   QPrintDialog dialog(&printer, context.parent);
   dialog.setMinMax(1, ReportPageCount(tables));
+  // "Print to File" offers a file in the folder of the work, not in the
+  // folder the program was started from.
+  if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+    file->setText(QDir(context.main.DialogFolder()).filePath(QStringLiteral("kx7q-report.pdf")));
   if (context.main.RunDialog(dialog) != QDialog::Accepted) return;
   const QDateTime now = QDateTime::currentDateTime();
   // Printing to a file is writing a PDF: done here, so that a file that
@@ -43,6 +49,7 @@ void PreviewReportCommand(CommandContext& context) {
   ReportTables& tables = PrintTables();
   FillReport(tables, context.db, context.windows);
   TfReportPreview preview(context.db, tables, QDateTime::currentDateTime(), context.parent);
+  preview.exportFolder = context.main.DialogFolder();
   context.main.RunDialog(preview);
 }
 

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <cerrno>
 
 #include "print/ReportTemplate.h"
 
@@ -161,21 +162,27 @@ Status ExportReportPdf(const ReportTables& tables, const QString& path, const QD
   // The file is opened here, so that a failure can say why (no such folder,
   // no permission, disk full).
   QFile file(path);
-  auto failed = [&] {
+  // The system's reason as a reason line of the message texts when the
+  // failing call left one, else Qt's own words.
+  auto failed = [&](int error) {
+    if (error != 0) return FileFailure("FileError", path.toStdString(), error);
     const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : QString();
     return Status::Fail("FileError", (reason.isEmpty() ? path : path + QStringLiteral(": ") + reason).toStdString());
   };
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return failed();
+  errno = 0;
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return failed(errno);
   {
     QPdfWriter writer(&file);
     // Drawn from the paper's corner: the template has its own margins.
     writer.setPageLayout(QPageLayout(paper.pageSize(), paper.orientation(), QMarginsF(), QPageLayout::Millimeter));
     writer.setPageRanges(pages);
     writer.setCreator(QStringLiteral("kx7q"));
-    if (!PaintReport(writer, tables, now)) return failed();
+    if (!PaintReport(writer, tables, now)) return failed(0);
   }
+  errno = 0;
   file.close();  // flushes: a full disk shows here
-  if (file.error() != QFileDevice::NoError) return failed();
+  const int closeError = errno;
+  if (file.error() != QFileDevice::NoError) return failed(closeError);
   return Status::Ok();
 }
 

@@ -65,7 +65,8 @@ TfReportPreview::TfReportPreview(std::unique_ptr<QPrinter> printer, Maindb& db, 
   if (db_.All.LanguageIndex > 0) LocaliseWindow(this, db_.All, false);
 
   chooseExportFile = [this] {
-    QFileDialog dialog(this, export_->text(), QDir::home().filePath(QStringLiteral("kx7q-report.pdf")),
+    const QDir folder(exportFolder.isEmpty() ? QDir::homePath() : exportFolder);
+    QFileDialog dialog(this, export_->text(), folder.filePath(QStringLiteral("kx7q-report.pdf")),
                        QStringLiteral("PDF (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The dialog adds ".pdf" to a bare name itself, so that it also asks

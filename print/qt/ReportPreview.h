@@ -27,6 +27,8 @@ class TfReportPreview : public QPrintPreviewDialog {
 
   // Asks for the PDF file to export to; empty when cancelled. Tests replace it.
   std::function<QString()> chooseExportFile;
+  // Where that dialog starts (the main window's DialogFolder).
+  QString exportFolder;
 
   // Exports the report to a PDF file the user chooses; a failure is shown.
   void ExportPdf();

@@ -4,23 +4,35 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QValidator>
+#include <algorithm>
+
+#include "core/TextBytes.h"
 
 namespace kx7q {
 
 namespace {
 
-// Every character must pass the test; upper case first when asked.
+bool Accepts(const FieldRule& rule, QChar c) {
+  return IsOneByteCharacter(c.unicode()) && (rule.accept == nullptr || rule.accept(c));
+}
+
+// Characters the field does not take are left out; upper case first when
+// asked (a field with a character test keeps its whole text in upper case).
 class FieldValidator : public QValidator {
  public:
   FieldValidator(const FieldRule& rule, QObject* parent) : QValidator(parent), rule_(rule) {}
 
   State validate(QString& input, int& position) const override {
-    if (rule_.upperCase) {
-      input = input.toUpper();
-      position = std::min(position, static_cast<int>(input.size()));
+    if (rule_.upperCase && rule_.accept != nullptr) input = input.toUpper();
+    QString kept;
+    for (int i = 0; i < input.size(); ++i) {
+      if (Accepts(rule_, input.at(i)))
+        kept += input.at(i);
+      else if (i < position)
+        --position;
     }
-    for (QChar c : input)
-      if (!rule_.accept(c)) return Invalid;
+    input = kept;
+    position = std::clamp(position, 0, static_cast<int>(input.size()));
     return Acceptable;
   }
 
@@ -76,9 +88,8 @@ class FieldKeyFilter : public QObject {
     QString typed = key.text();
     if (typed.isEmpty() || !typed.at(0).isPrint()) return false;
     if (rule_.upperCase) typed = typed.toUpper();
-    if (rule_.accept != nullptr)
-      for (QChar c : typed)
-        if (!rule_.accept(c)) return false;
+    for (QChar c : typed)
+      if (!Accepts(rule_, c)) return false;
     QString text = field_->text();
     int position = field_->cursorPosition();
     if (field_->hasSelectedText()) {
@@ -107,10 +118,8 @@ class FieldKeyFilter : public QObject {
 
 void ApplyFieldRule(QLineEdit* field, const FieldRule& rule) {
   field->setMaxLength(rule.maxLength);
-  if (rule.accept != nullptr) {
-    field->setValidator(new FieldValidator(rule, field));
-    field->setAcceptDrops(false);
-  }
+  field->setValidator(new FieldValidator(rule, field));
+  if (rule.accept != nullptr) field->setAcceptDrops(false);
   if (rule.accept != nullptr || rule.upperCase || rule.blankPadded) field->installEventFilter(new FieldKeyFilter(field, rule));
 }
 

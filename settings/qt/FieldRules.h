@@ -2,11 +2,15 @@
 // What the text fields of the function windows let the user type: a length,
 // the characters accepted and whether typed letters appear in upper case.
 //
-// A field with a character test refuses every other character, whether typed,
-// pasted or dropped, and also refuses the clipboard keys (cut, copy, paste),
-// as the radio's code and message fields take typed keys only; its whole text
-// is kept in upper case when upperCase is set. Without a test, upperCase
-// turns only the letters the user types, so stored text shows as it is.
+// Every field keeps its text one byte a character (core/TextBytes.h): other
+// characters, typed, pasted or dropped, are left out, so a paste of "AÄé中B"
+// gives "AB" and nothing after it moves out of place.
+//
+// A field with a character test refuses every other character as well, and
+// also refuses the clipboard keys (cut, copy, paste), as the radio's code and
+// message fields take typed keys only; its whole text is kept in upper case
+// when upperCase is set. Without a test, upperCase turns only the letters the
+// user types, so stored text shows as it is.
 //
 // A blank-padded field shows a fixed-width text whose trailing blanks only
 // fill it up (the serial number shows all 16 of its bytes). Such a field is

@@ -63,7 +63,7 @@ void TfKeyFun::Store() {
   KeyFunction k = DecodeKeyFunction(all());
   if (cxKey1_S->currentIndex() >= 0) k.key1 = cxKey1_S->currentIndex();
   if (cxKey2_S->currentIndex() >= 0) k.key2 = cxKey2_S->currentIndex();
-  EncodeKeyFunction(all(), k);  // leaves Modified alone
+  EncodeKeyFunction(all(), k);  // marks the code plug modified
 }
 
 }  // namespace kx7q

@@ -44,7 +44,7 @@ void TfVoxFun::Store() {
   v.gain = SelectedOr(cxVox, stored.gain);
   v.delay = SelectedOr(cxVoxDely, stored.delay);
   v.inhibitOnReceive = SelectedOr(cxRxDis, stored.inhibitOnReceive);
-  EncodeVoxFunction(all(), v);  // leaves Modified alone
+  EncodeVoxFunction(all(), v);  // marks the code plug modified
 }
 
 }  // namespace kx7q

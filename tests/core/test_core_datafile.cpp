@@ -2,7 +2,12 @@
 // plug as it was.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 
 #include "core/DataFile.h"
 #include "support/CodePlugFixture.h"
@@ -30,7 +35,7 @@ struct DataFileTest : ::testing::Test {
     const TALL before = f.all;
     const Status status = ReadDataFile(f.all, f.registry, f.bands, path);
     EXPECT_EQ(status.key, key) << status.detail;
-    EXPECT_FALSE(status.detail.empty());
+    EXPECT_FALSE(status.detail.empty() && status.reason.empty());
     EXPECT_EQ(f.all.Image, before.Image);
     EXPECT_EQ(f.all.Modified, before.Modified);
     EXPECT_EQ(f.all.ModelName, before.ModelName);
@@ -89,6 +94,22 @@ TEST_F(DataFileTest, BandCodeInImageWinsOverHeaderDigits) {
   EXPECT_EQ(f.all.FreqMax, 174);
 }
 
+// The radio memory ends at file offset 447; a file cut anywhere in the extra
+// block after it still holds every byte a radio is programmed with.
+TEST_F(DataFileTest, AFileWithoutTheWholeExtraBlockOpens) {
+  for (int a = 0x1A0; a < 0x1B0; ++a) f.all.Radio(a) = static_cast<std::uint8_t>(a);  // last memory block
+  const auto bytes = SavedNewPlug();
+  for (std::size_t length : {448u, 463u}) {
+    SCOPED_TRACE(length);
+    f.NewCodePlug();
+    for (int i = 448; i < 464; ++i) f.all.Image[static_cast<std::size_t>(i)] = 0x5A;
+    dir.Put("radio.dat", std::vector<unsigned char>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length)));
+    ASSERT_TRUE(ReadDataFile(f.all, f.registry, f.bands, path).ok());
+    for (int a = 0x1A0; a < 0x1B0; ++a) EXPECT_EQ(f.all.Radio(a), a & 0xFF);
+    for (std::size_t i = 448; i < 464; ++i) EXPECT_EQ(f.all.Image[i], i < length ? bytes[i] : 0x5A) << i;
+  }
+}
+
 TEST_F(DataFileTest, FirstHeaderByteIsIgnored) {
   auto bytes = SavedNewPlug();
   bytes[0] = 'X';
@@ -116,7 +137,7 @@ TEST_F(DataFileTest, RefusedFilesLeaveTheCodePlugAsItWas) {
   dir.Put("radio.dat", badDigits);
   ExpectRefused("BandDigits");
 
-  for (std::size_t length : {0u, 10u, 16u, 463u}) {
+  for (std::size_t length : {0u, 10u, 16u, 447u}) {
     dir.Put("radio.dat", std::vector<unsigned char>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(length)));
     ExpectRefused("FileTooShort");
   }
@@ -132,7 +153,8 @@ TEST_F(DataFileTest, FailedSaveKeepsModifiedAndTheOldFile) {
   f.all.Modified = true;
   const Status missingFolder = WriteDataFile(f.all, dir.File("no/such/folder.dat"), kSaveTime);
   EXPECT_EQ(missingFolder.key, "FileError");
-  EXPECT_NE(missingFolder.detail.find("No such file"), std::string::npos) << missingFolder.detail;
+  EXPECT_EQ(missingFolder.reason, "WhyNoSuchFile");
+  EXPECT_EQ(missingFolder.args, std::vector<std::string>{dir.File("no/such/folder.dat")});
   EXPECT_TRUE(f.all.Modified);
 
   // A folder standing where the file should go cannot be replaced: it stays,
@@ -141,6 +163,43 @@ TEST_F(DataFileTest, FailedSaveKeepsModifiedAndTheOldFile) {
   EXPECT_EQ(WriteDataFile(f.all, path, kSaveTime).key, "FileError");
   EXPECT_TRUE(std::filesystem::is_directory(path));
   EXPECT_TRUE(f.all.Modified);
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;
+  EXPECT_EQ(entries, 1);
+}
+
+// Runs check as a user without special rights (root writes into any
+// folder): in a child process that drops to "nobody" when run as root.
+// True when check returned true.
+bool AsOrdinaryUser(const std::function<bool()>& check) {
+  if (::geteuid() != 0) return check();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+    ::_exit(check() ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A data file the user may write, in a folder the user may not (a shared
+// folder, a mounted card): the save writes the file in place.
+TEST_F(DataFileTest, SaveInAFolderThatCannotBeWrittenWritesTheFileInPlace) {
+  dir.PutText("radio.dat", std::string(600, 'x'));  // longer than a data file
+  ::chmod(path.c_str(), 0666);
+  ::chmod(dir.path().c_str(), 0555);
+  f.all.Modified = true;
+  const bool saved = AsOrdinaryUser([&] {
+    if (::access(dir.path().c_str(), W_OK) == 0) return false;  // the case is not made
+    return WriteDataFile(f.all, path, kSaveTime).ok() && !f.all.Modified;
+  });
+  ::chmod(dir.path().c_str(), 0755);
+  EXPECT_TRUE(saved);
+  const auto bytes = dir.Bytes("radio.dat");
+  ASSERT_EQ(bytes.size(), 464u);
+  EXPECT_EQ(bytes[0], 'P');
+  EXPECT_EQ(bytes[20], f.all.Image[20]);
   int entries = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;
   EXPECT_EQ(entries, 1);

@@ -4,6 +4,7 @@
 #include "i18n/IniFile.h"
 #include "i18n/Language.h"
 #include "i18n/ProgramSettings.h"
+#include "i18n/RecentFiles.h"
 #include "support/TempDir.h"
 
 namespace kx7q {
@@ -86,6 +87,39 @@ TEST(I18nSettings, WriteBackKeepsOtherKeys) {
   WriteSettings(all, ini);
   EXPECT_EQ(ini.Text(),
             "[SysInfo]\nCom=COM3\nHelp=XY\nLanguage=English|Chinese\nDefaultLanguage=1\nPicID=0\n[Ports]\nCOM7=/dev/pts/3\n");
+}
+
+// The File menu's list: newest first, no repeats, nine at most, kept in
+// SysInfo.Ini beside the other settings.
+TEST(I18nSettings, RecentFilesAreKeptNewestFirst) {
+  RecentFiles recent;
+  for (int n = 1; n <= 10; ++n) RememberFile(recent, "/radios/site" + std::to_string(n) + ".dat");
+  RememberFile(recent, "/radios/site5.dat");
+  RememberFile(recent, "/other/x.dat");
+  ASSERT_EQ(recent.files.size(), 9u);
+  EXPECT_EQ(recent.files[0], "/other/x.dat");
+  EXPECT_EQ(recent.files[1], "/radios/site5.dat");
+  EXPECT_EQ(recent.files[2], "/radios/site10.dat");
+  EXPECT_EQ(recent.files[8], "/radios/site3.dat");  // 1 and 2 fell off
+  EXPECT_EQ(recent.lastFolder, "/other");
+  ForgetFile(recent, "/radios/site5.dat");
+  EXPECT_EQ(recent.files[1], "/radios/site10.dat");
+
+  IniFile ini = IniFile::FromText("[SysInfo]\nCom=COM3\n[Files]\nFile1=/old.dat\nFile7=/gone.dat\n");
+  WriteRecentFiles(recent, ini);
+  const RecentFiles back = ReadRecentFiles(ini);
+  EXPECT_EQ(back.files, recent.files);
+  EXPECT_EQ(back.lastFolder, "/other");
+  EXPECT_EQ(ini.Read("SysInfo", "Com", ""), "COM3");
+}
+
+TEST(I18nSettings, FileDialogsStartInTheCurrentElseTheLastElseTheHomeFolder) {
+  RecentFiles recent;
+  EXPECT_EQ(DialogStartFolder("", recent, "/home/ann"), "/home/ann");
+  recent.lastFolder = "/media/card";
+  EXPECT_EQ(DialogStartFolder("", recent, "/home/ann"), "/media/card");
+  EXPECT_EQ(DialogStartFolder("/srv/radios/a.dat", recent, "/home/ann"), "/srv/radios");
+  EXPECT_EQ(DialogStartFolder("/a.dat", recent, "/home/ann"), "/");
 }
 
 }  // namespace

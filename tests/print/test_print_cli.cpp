@@ -71,7 +71,7 @@ TEST_F(PrintCli, FailuresSayWhatWentWrong) {
       {"report plug.dat -o ./plug.dat", 2, "the output file is the data file itself"},
       {"report missing.dat -o x.pdf", 1, "The file cannot be read or written."},
       {"report plug.dat -o no-such-folder/x.pdf", 1,
-       "The file cannot be read or written. (no-such-folder/x.pdf: No such file or directory)"},
+       "The file cannot be read or written. (no-such-folder/x.pdf: there is no such file or folder.)"},
   };
   for (const Case& c : cases) {
     const CliRun r = Cli(c.arguments);

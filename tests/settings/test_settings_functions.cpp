@@ -61,13 +61,22 @@ TEST_F(SettingsFunctions, OptionalFunctionsKeepTheMicBitsAndSetModified) {
   all.Radio(kInhibitMicAddress) = 0xF4;
   OptionalFunctions f = DecodeOptionalFunctions(all);
   f.volInhibitTx = 1;
-  f.timeOut = 40;  // "600", beyond the clamps but in the list
+  f.timeOut = 30;  // "450", the longest the clamps keep
   EncodeOptionalFunctions(all, f);
   EXPECT_EQ(all.Radio(kInhibitMicAddress), 0xF5);
-  EXPECT_EQ(all.Radio(kTimeOutAddress), 40);
+  EXPECT_EQ(all.Radio(kTimeOutAddress), 30);
   EXPECT_TRUE(all.Modified);
-  EXPECT_EQ(TimeOutList().Count(), 41);
-  EXPECT_EQ(TimeOutList().TextOf(40), "600");
+}
+
+// Every time-out the list offers survives the clamps of the next open or
+// read; nothing beyond 450 s is offered.
+TEST_F(SettingsFunctions, TimeOutListOffersOnlyWhatTheClampsKeep) {
+  ASSERT_EQ(TimeOutList().TextOf(TimeOutList().Count() - 1), "450");
+  for (int index = 0; index < TimeOutList().Count(); ++index) {
+    all.Radio(kTimeOutAddress) = static_cast<std::uint8_t>(index);
+    ClampImage(all, plug.bands);
+    EXPECT_EQ(all.Radio(kTimeOutAddress), index) << TimeOutList().TextOf(index);
+  }
 }
 
 TEST_F(SettingsFunctions, VoxCodes) {
@@ -84,7 +93,7 @@ TEST_F(SettingsFunctions, VoxCodes) {
     EncodeVoxFunction(all, v);
     EXPECT_EQ(all.Radio(kVoxGainAddress), c.gainByte);
     EXPECT_EQ(all.Radio(kInhibitMicAddress), 0xF3 | (c.micBits << 2));
-    EXPECT_FALSE(all.Modified);  // a VOX change alone does not ask to be saved
+    EXPECT_TRUE(all.Modified);  // offered for saving like any other change
   }
   all.Radio(kInhibitMicAddress) = 0x04;  // code 1 reads as None ...
   EXPECT_EQ(DecodeVoxFunction(all).micControl, 0);
@@ -118,7 +127,7 @@ TEST_F(SettingsFunctions, KeysByPosition) {
   EncodeKeyFunction(all, k);
   EXPECT_EQ(all.Radio(kKey1Address), 0);
   EXPECT_EQ(all.Radio(kKey2Address), 4);
-  EXPECT_FALSE(all.Modified);
+  EXPECT_TRUE(all.Modified);
   // A translated list with a repeated text codes the first position.
   EXPECT_EQ(EntryPosition({"Aus", "Scan", "Scan"}, "Scan"), 1);
   EXPECT_EQ(EntryPosition({"Aus"}, "Off"), -1);

@@ -26,7 +26,8 @@ std::string MessageOf(const Status& status) {
       if (status.key == m.key) known = true;
     text = known ? MessageText(status.key) : status.key;
   }
-  if (!status.detail.empty()) text += " (" + status.detail + ")";
+  const std::string reason = ReasonLine(Db().Language, status).toUtf8().toStdString();
+  if (!reason.empty()) text += " (" + reason + ")";
   return text;
 }
 

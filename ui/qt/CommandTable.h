@@ -32,5 +32,7 @@ constexpr int kTagStatusBar = 42;
 constexpr int kTagTestOnline = 22;
 constexpr int kTagChannelGrid = 10;
 constexpr int kTagChannelEdit = 11;
+// The File menu's recent files: tags 90 (newest) to 98.
+constexpr int kTagFirstRecentFile = 90;
 
 }  // namespace kx7q

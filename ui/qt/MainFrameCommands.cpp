@@ -1,15 +1,21 @@
 // The main window's commands: New, Open, Save, Save As; model, port and
 // language set-up; help and about.
-#include <QFileInfo>
+#include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
 
 #include "core/DataFile.h"
 #include "core/ImageDefaults.h"
 #include "core/Registry.h"
 #include "core/qt/TfModel.h"
 #include "i18n/Language.h"
+#include "i18n/RecentFiles.h"
+#include "i18n/qt/QtTexts.h"
 #include "widgets/qt/Localise.h"
 #include "i18n/qt/TfFrmAbout.h"
+#include "i18n/qt/TfHelp.h"
 #include "i18n/qt/TfSetLanguage.h"
 #include "link/qt/TfSetPort.h"
 #include "link/qt/VirtualRadioPort.h"
@@ -24,7 +30,8 @@ void TfMainFrm::ReportFileFailure(Status status, const std::string& path) {
   if (status.key.empty()) status.key = "FileError";
   // The file-level failures name the path already; the others (a wrong model
   // code) get it in front.
-  if (status.detail.rfind(path, 0) != 0) status.detail = path + (status.detail.empty() ? "" : ": " + status.detail);
+  if (status.reason.empty() && status.detail.rfind(path, 0) != 0)
+    status.detail = path + (status.detail.empty() ? "" : ": " + status.detail);
   InformFailure(db_.Language, status, this);
 }
 
@@ -48,6 +55,17 @@ void TfMainFrm::OpenDataFile() {
   if (!OfferToSave()) return;
   const QString path = chooseOpenFile ? chooseOpenFile() : QString();
   if (path.isEmpty()) return;
+  ReadFile(path);
+}
+
+void TfMainFrm::OpenRecentFile(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= recent_.files.size()) return;
+  const QString path = QString::fromStdString(recent_.files[static_cast<std::size_t>(index)]);
+  if (!OfferToSave()) return;
+  ReadFile(path);
+}
+
+bool TfMainFrm::ReadFile(const QString& path) {
   FileName = path;
   const Status read = ReadDataFile(db_.All, db_.MacList, db_.FrqList, path.toStdString());
   if (!read) {
@@ -58,33 +76,97 @@ void TfMainFrm::OpenDataFile() {
       Inform(db_.Language, "ModError", this);
     else
       ReportFileFailure(read, path.toStdString());
+    // A listed file that is gone or unusable leaves the list.
+    ForgetFile(recent_, path.toStdString());
+    UpdateRecentFiles();
     UpdateStatus();
-    return;
+    return false;
   }
+  RememberFile(recent_, path.toStdString());
+  UpdateRecentFiles();
   BuildTree();
   UpdateStatus();
   RefreshViews(1);
   db_.All.Modified = false;
+  return true;
 }
 
 TfMainFrm::SaveResult TfMainFrm::SaveDataFile() {
-  if (FileName.isEmpty()) {
-    const QString path = chooseSaveFile ? chooseSaveFile() : QString();
+  QString path = FileName;
+  if (path.isEmpty()) {
+    path = chooseSaveFile ? chooseSaveFile() : QString();
     if (path.isEmpty()) {
       UpdateStatus();
       return SaveResult::Cancelled;
     }
-    FileName = path;
   }
-  const Status written = WriteDataFile(db_.All, FileName.toStdString());
-  if (!written) ReportFileFailure(written, FileName.toStdString());
+  // The code plug belongs to the file once it is written there, not before:
+  // a refused path never becomes the file name.
+  const Status written = WriteDataFile(db_.All, path.toStdString());
+  if (written) {
+    FileName = path;
+    RememberFile(recent_, path.toStdString());
+    UpdateRecentFiles();
+  } else {
+    ReportFileFailure(written, path.toStdString());
+  }
   UpdateStatus();
   return written.ok() ? SaveResult::Written : SaveResult::Failed;
 }
 
 void TfMainFrm::SaveDataFileAs() {
+  // Cancelled, the code plug keeps no file name (the next Save asks for
+  // one); failed, it keeps the file it had.
+  const QString previous = FileName;
   FileName.clear();
-  SaveDataFile();
+  if (SaveDataFile() == SaveResult::Failed) {
+    FileName = previous;
+    UpdateStatus();
+  }
+}
+
+QString TfMainFrm::DialogFolder() const {
+  return QString::fromStdString(DialogStartFolder(FileName.toStdString(), recent_, QDir::homePath().toStdString()));
+}
+
+// The File menu lists the recent files above Exit, as "&1 /path/file.dat";
+// entries without a file are hidden.
+void TfMainFrm::UpdateRecentFiles() {
+  QAction* exit = MenuAction(kTagExit);
+  if (exit == nullptr) return;
+  auto* menu = findChild<QMenu*>(QStringLiteral("nFile"));
+  if (menu == nullptr) return;
+  if (MenuAction(kTagFirstRecentFile) == nullptr) {
+    // Above the divider that precedes Exit.
+    const QList<QAction*> actions = menu->actions();
+    const qsizetype at = actions.indexOf(exit);
+    QAction* before = at > 0 ? actions.at(at - 1) : exit;
+    for (int i = 0; i < kRecentFileCount; ++i) {
+      const int tag = kTagFirstRecentFile + i;
+      auto* action = new QAction(menu);
+      action->setObjectName(QStringLiteral("nRecent%1").arg(i + 1));
+      action->setData(tag);
+      menu->insertAction(before, action);
+      menuActions_[tag] = action;
+      connect(action, &QAction::triggered, this, [this, tag] { ExecuteCommand(tag); });
+    }
+    auto* divider = new QAction(menu);
+    divider->setObjectName(QStringLiteral("NRecent"));
+    divider->setSeparator(true);
+    menu->insertAction(before, divider);
+    recentDivider_ = divider;
+  }
+  for (int i = 0; i < kRecentFileCount; ++i) {
+    QAction* action = MenuAction(kTagFirstRecentFile + i);
+    const bool used = static_cast<std::size_t>(i) < recent_.files.size();
+    action->setVisible(used);
+    if (used) {
+      const QString path = QString::fromStdString(recent_.files[static_cast<std::size_t>(i)]);
+      action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(QString(path).replace('&', QStringLiteral("&&"))));
+      action->setToolTip(path);
+    }
+  }
+  if (recentDivider_ != nullptr) recentDivider_->setVisible(!recent_.files.empty());
 }
 
 // ---- setup commands ----------------------------------------------------------------
@@ -118,6 +200,7 @@ void TfMainFrm::ChangeLanguage() {
   RunDialog(dialog);
   if (!dialog.Changed()) return;
   LoadMessageTexts(db_.Language, db_.All.AppDir, db_.All.LanguageName);
+  FollowProgramLanguage(db_.All);
   LocaliseWindow(this, db_.All, true);
   UpdateStatus();
   CloseAllChildren();
@@ -128,18 +211,15 @@ void TfMainFrm::ChangeLanguage() {
 
 // ---- help ----------------------------------------------------------------------------
 
+// The manual in the program's own help window (one at a time).
 void TfMainFrm::ShowHelp() {
-  if (!openHelpFile) return;
-  const TALL& all = db_.All;
-  const QString dir = QString::fromStdString(all.AppDir);
-  const QString base = DecodeText(all.HelpName) + "_" + DecodeText(all.LanguageName);
-  // The compiled help file when there is one and the desktop can show it,
-  // else the HTML manual we ship. Nothing that can be shown stays silent.
-  const QStringList candidates = {dir + base + ".chm", dir + base + ".html",
-                                  dir + "Manual_" + DecodeText(all.LanguageName) + ".html",
-                                  dir + "Manual_English.html"};
-  for (const QString& path : candidates)
-    if (QFileInfo::exists(path) && openHelpFile(path)) return;
+  // A closed help window may still wait for its deletion; it may also be in
+  // the language before a switch.
+  if (!help_.isNull() && !help_->isVisible()) delete help_.data();
+  if (help_.isNull()) help_ = new TfHelp(db_, this);
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
 }
 
 void TfMainFrm::ShowAbout() {

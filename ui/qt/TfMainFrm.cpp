@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,7 +12,6 @@
 #include <QSplitter>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "core/ImageDefaults.h"
@@ -21,6 +19,8 @@
 #include "i18n/IniFile.h"
 #include "i18n/Language.h"
 #include "i18n/ProgramSettings.h"
+#include "i18n/RecentFiles.h"
+#include "i18n/qt/QtTexts.h"
 #include "widgets/qt/Localise.h"
 #include "link/qt/PortScan.h"
 #include "link/qt/VirtualRadioPort.h"
@@ -40,9 +40,10 @@ TfMainFrm::TfMainFrm(Maindb& db, QWidget* parent) : QMainWindow(parent), db_(db)
   setWindowIcon(ApplicationIcon());
 
   presentPorts = [this] { return PresentPorts(QString::fromStdString(db_.SettingsPath)); };
-  openHelpFile = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+  // The file dialogs start where the user works (DialogFolder), never in the
+  // folder the program happened to be started from.
   chooseOpenFile = [this] {
-    QFileDialog dialog(this, QString(), QString(), kDataFilter);
+    QFileDialog dialog(this, QString(), DialogFolder(), kDataFilter);
     dialog.setObjectName("odOpen");
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -51,7 +52,7 @@ TfMainFrm::TfMainFrm(Maindb& db, QWidget* parent) : QMainWindow(parent), db_(db)
     return dialog.selectedFiles().first();
   };
   chooseSaveFile = [this] {
-    QFileDialog dialog(this, QString(), QString(), kDataFilter);
+    QFileDialog dialog(this, QString(), DialogFolder(), kDataFilter);
     dialog.setObjectName("sdSave");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("dat");  // "radio" becomes "radio.dat"
@@ -137,11 +138,17 @@ void TfMainFrm::FormShow() {
   // 6, 7.
   ParseCurrentBand(all);
   FileName.clear();
-  // 8.
+  // 8. Qt's own texts in the program's language too.
+  FollowProgramLanguage(all);
   if (all.LanguageIndex > 0) LocaliseWindow(this, all, true);
   // 9.
   BuildTree();
   UpdateStatus();
+  // The File menu's recent files, from SysInfo.Ini.
+  IniFile settings;
+  settings.Load(db_.SettingsPath);
+  recent_ = ReadRecentFiles(settings);
+  UpdateRecentFiles();
   // 10.
   windows_->Show(kTagChannelGrid);
   // 11.
@@ -178,10 +185,11 @@ void TfMainFrm::WriteSettingsBack() {
   if (!settings.Load(db_.SettingsPath) && QFileInfo::exists(QString::fromStdString(db_.SettingsPath))) {
     // A settings file that is there but cannot be read is not replaced by
     // one holding only the three keys written back: its other keys would be lost.
-    ReportFileFailure(Status::Fail("FileError", "the file cannot be read"), db_.SettingsPath);
+    ReportFileFailure(Status::Because("FileError", "WhyUnreadable", {db_.SettingsPath}), db_.SettingsPath);
     return;
   }
   WriteSettings(db_.All, settings);
+  WriteRecentFiles(recent_, settings);
   const Status saved = settings.Save(db_.SettingsPath);
   if (!saved) ReportFileFailure(saved, db_.SettingsPath);
 }
@@ -244,6 +252,10 @@ void TfMainFrm::ExecuteCommand(int tag) {
     case 61: ShowAbout(); return;
     case kTagTestOnline: return;
     default: break;
+  }
+  if (tag >= kTagFirstRecentFile && tag < kTagFirstRecentFile + kRecentFileCount) {
+    OpenRecentFile(tag - kTagFirstRecentFile);
+    return;
   }
   if (windows_->IsWindowTag(tag)) {
     windows_->Show(tag);

@@ -11,6 +11,7 @@
 // 60 help, 61 about.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -19,6 +20,8 @@
 
 #include "program/Startup.h"
 #include "core/Status.h"
+#include "i18n/RecentFiles.h"
+#include "i18n/qt/TfHelp.h"
 #include "widgets/qt/ChildWindows.h"
 #include "widgets/qt/MainOps.h"
 
@@ -35,6 +38,7 @@ class QTreeWidgetItem;
 class QWidget;
 
 namespace kx7q {
+
 
 class TfMainFrm : public QMainWindow, public MainOps {
   Q_OBJECT
@@ -54,11 +58,16 @@ class TfMainFrm : public QMainWindow, public MainOps {
 
   // Full path of the current data file; empty for a code plug without file.
   QString FileName;
+  // Where the file dialogs start: the current file's folder, else the last
+  // folder used, else the user's home folder.
+  QString DialogFolder() const override;
 
   // ---- the commands ----
   enum class SaveResult { Written, Cancelled, Failed };
   void NewCodePlug();
   void OpenDataFile();
+  // Opens entry index (0 = newest) of the File menu's list of recent files.
+  void OpenRecentFile(int index);
   SaveResult SaveDataFile();
   void SaveDataFileAs();
   void ModelSetup();
@@ -86,6 +95,7 @@ class TfMainFrm : public QMainWindow, public MainOps {
   QString StatusPanel(int index) const;
   QWidget* TreePanel() const { return pTree_; }
   QWidget* ToolbarPanel() const { return pBar_; }
+  TfHelp* HelpWindow() const { return help_.data(); }  // nullptr until Help Topics
   // The tag of a tree node (-1 for the root).
   static int NodeTag(const QTreeWidgetItem* node);
   QTreeWidgetItem* ChannelNode(int channel) const;  // 1-based; nullptr when absent
@@ -100,8 +110,6 @@ class TfMainFrm : public QMainWindow, public MainOps {
   std::function<QString()> chooseSaveFile;
   // The serial ports present, as "COMn" names in rising order.
   std::function<QStringList()> presentPorts;
-  // Opens a help file with the system's viewer; false when it could not.
-  std::function<bool(const QString& path)> openHelpFile;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -118,6 +126,11 @@ class TfMainFrm : public QMainWindow, public MainOps {
   // A file that could not be read or written: the reason, after the path.
   void ReportFileFailure(Status status, const std::string& path);
   void UpdateCaption();
+  // Reads path into the code plug (the file name is set first, cleared again
+  // when the file is refused); true when it was read.
+  bool ReadFile(const QString& path);
+  // The File menu's entries for recent_.files (tags 90-98).
+  void UpdateRecentFiles();
   void ShowClock();
   void WriteSettingsBack();
   void TreeItemClicked(QTreeWidgetItem* item, bool doubleClick);
@@ -144,6 +157,9 @@ class TfMainFrm : public QMainWindow, public MainOps {
   QAction* nStatusbar_ = nullptr;
   std::vector<QLabel*> panels_;
   bool shown_ = false;
+  QPointer<TfHelp> help_;
+  RecentFiles recent_;
+  QAction* recentDivider_ = nullptr;  // from SysInfo.Ini at the first show, written back at exit
 };
 
 }  // namespace kx7q

@@ -1,10 +1,26 @@
 #include "widgets/qt/ChildWindows.h"
 
+#include <QAction>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <algorithm>
 
 namespace kx7q {
+namespace {
+
+// Qt gives a child window's Close both Ctrl+F4 and Ctrl+W; Ctrl+W is Write To
+// Radio here, in every window. The frame keeps Ctrl+F4.
+void KeepCtrlWForTheCommands(QMdiSubWindow* sub) {
+  if (sub->systemMenu() == nullptr) return;
+  const QKeySequence ctrlW(Qt::CTRL | Qt::Key_W);
+  for (QAction* action : sub->systemMenu()->actions()) {
+    QList<QKeySequence> keys = action->shortcuts();
+    if (keys.removeAll(ctrlW) > 0) action->setShortcuts(keys);
+  }
+}
+
+}  // namespace
 
 ChildWindows::ChildWindows(QMdiArea* area, Maindb& db, MainOps& main,
                            const std::vector<ChildWindowEntry>& table)
@@ -60,6 +76,7 @@ EditWindow* ChildWindows::Show(int tag, WindowFactory create) {
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->setObjectName(window->objectName() + QStringLiteral("Frame"));
   window->Refresh();
+  KeepCtrlWForTheCommands(sub);
   sub->show();
   area_->setActiveSubWindow(sub);
   return window;

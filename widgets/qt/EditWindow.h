@@ -72,8 +72,13 @@ class EditWindow : public QWidget {
   // The main window calls these; the defaults suit most windows.
   // The current channel changed elsewhere: reload what shows it (default: Refresh).
   virtual void ReloadCurrentChannel() { Refresh(); }
-  // Before any command runs: finish in-place editing (the grid closes its editors).
-  virtual void EndEditing() {}
+  // Before any command runs and when the window closes: what is being typed
+  // counts as entered. Every text field of the window (line edits, the text
+  // of editable boxes) that was changed since its last
+  // editingFinished gets that signal now, so the window's own handler stores
+  // it, exactly as pressing Enter would. Windows with in-place editors (the
+  // grid) also close those; they call this base as well.
+  virtual void EndEditing();
   // Printing: put this window's lines into the report tables. Windows that
   // appear in the printed report override it; the others print nothing.
   virtual void PrintFill(ReportTables& /*tables*/) {}
@@ -84,6 +89,7 @@ class EditWindow : public QWidget {
   void StoreChange();
 
  protected:
+  void closeEvent(QCloseEvent* event) override;
   virtual void Decode() = 0;
   virtual void Store() = 0;
   // Whether localising also renames list entries (true for every edit window).

@@ -87,8 +87,12 @@ bool ShowMessage(const std::string& title, const std::string& text, MessageKind 
 void Inform(const TLanguage& texts, std::string_view key, QWidget* parent = nullptr);
 bool Ask(const TLanguage& texts, std::string_view key, QWidget* parent = nullptr);
 // A failure: the text of status.key (or the key itself when it names no
-// message) and, on a line of its own, status.detail.
+// message) and, on a line of its own, its reason (ReasonLine).
 void InformFailure(const TLanguage& texts, const Status& status, QWidget* parent = nullptr);
+// Why a failure happened, in the current language: the message text of
+// status.reason with %1, %2, ... replaced by status.args (paths and values as
+// UTF-8), else status.detail as it is; empty when there is neither.
+QString ReasonLine(const TLanguage& texts, const Status& status);
 
 // Tests answer message boxes instead of showing them: while a handler is set,
 // every ShowMessage calls it (with decoded title and text) and returns its

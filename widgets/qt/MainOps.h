@@ -3,6 +3,8 @@
 // printing talk to the frame through this interface only, so each of them can
 // be tested with a small fake instead of the whole main window.
 
+#include <QString>
+
 class QDialog;
 
 namespace kx7q {
@@ -34,6 +36,10 @@ class MainOps {
   // programmatically instead. Every modal dialog a command opens goes through
   // here.
   virtual int RunDialog(QDialog& dialog);
+
+  // Where file dialogs start (the current file's folder, else the last one
+  // used, else home). Without a main window: the home folder.
+  virtual QString DialogFolder() const;
 };
 
 }  // namespace kx7q

@@ -27,9 +27,7 @@ MessageHandler SetMessageHandler(MessageHandler handler) {
   return old;
 }
 
-bool ShowMessage(const std::string& title, const std::string& text, MessageKind kind, QWidget* parent) {
-  const QString decodedTitle = DecodeText(title);
-  const QString decodedText = DecodeText(text);
+static bool ShowDecoded(const QString& decodedTitle, const QString& decodedText, MessageKind kind, QWidget* parent) {
   if (Handler()) return Handler()(decodedTitle, decodedText, kind);
   if (parent == nullptr) parent = QApplication::activeWindow();
   if (kind == MessageKind::Question) {
@@ -40,6 +38,10 @@ bool ShowMessage(const std::string& title, const std::string& text, MessageKind 
   return true;
 }
 
+bool ShowMessage(const std::string& title, const std::string& text, MessageKind kind, QWidget* parent) {
+  return ShowDecoded(DecodeText(title), DecodeText(text), kind, parent);
+}
+
 void Inform(const TLanguage& texts, std::string_view key, QWidget* parent) {
   ShowMessage(texts.Text("Confirmation"), texts.Text(key), MessageKind::Information, parent);
 }
@@ -48,10 +50,29 @@ bool Ask(const TLanguage& texts, std::string_view key, QWidget* parent) {
   return ShowMessage(texts.Text("Confirmation"), texts.Text(key), MessageKind::Question, parent);
 }
 
+QString ReasonLine(const TLanguage& texts, const Status& status) {
+  if (status.reason.empty() || !IsMessageKey(status.reason)) return QString::fromStdString(status.detail);
+  // One pass, so that a "%" in a path is never taken for a placeholder.
+  const QString pattern = DecodeText(texts.Text(status.reason));
+  QString line;
+  for (qsizetype i = 0; i < pattern.size(); ++i) {
+    const QChar c = pattern.at(i);
+    if (c == u'%' && i + 1 < pattern.size() && pattern.at(i + 1).isDigit()) {
+      const auto n = static_cast<std::size_t>(pattern.at(i + 1).digitValue());
+      if (n >= 1 && n <= status.args.size()) line += QString::fromStdString(status.args[n - 1]);
+      ++i;
+      continue;
+    }
+    line += c;
+  }
+  return line;
+}
+
 void InformFailure(const TLanguage& texts, const Status& status, QWidget* parent) {
-  std::string text = IsMessageKey(status.key) ? texts.Text(status.key) : status.key;
-  if (!status.detail.empty()) text += "\n" + status.detail;
-  ShowMessage(texts.Text("Confirmation"), text, MessageKind::Information, parent);
+  QString text = DecodeText(IsMessageKey(status.key) ? texts.Text(status.key) : status.key);
+  const QString reason = ReasonLine(texts, status);
+  if (!reason.isEmpty()) text += u'\n' + reason;
+  ShowDecoded(DecodeText(texts.Text("Confirmation")), text, MessageKind::Information, parent);
 }
 
 }  // namespace kx7q

@@ -10,29 +10,14 @@
 #include "channels/ChannelCodec.h"
 #include "channels/qt/TfBInfoEdit.h"
 #include "channels/qt/TfChInfo.h"
-#include "support/qt/MainFrameFixture.h"
+#include "support/qt/HandsFixture.h"
 #include "support/qt/WaitFor.h"
 
 namespace kx7q::test {
 namespace {
 
-class ChannelsInMainWindowTest : public MainFrameFixture {
- protected:
-  void SetUp() override {
-    StartProgram();
-    frame->UseWindowTable(ChildWindowTable());
-    frame->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
-    frame->ExecuteCommand(10);
-    ASSERT_NE(Grid(), nullptr);
-  }
-  TfChInfo* Grid() const { return frame->Windows().Find<TfChInfo>(10); }
-  TfBInfoEdit* Edit() const { return frame->Windows().Find<TfBInfoEdit>(11); }
-  void ClickCell(int row, int col) {
-    QTableWidget* g = Grid()->Grid();
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(row, col)).center());
-  }
-};
+// The real main window with its real children, shown and active.
+using ChannelsInMainWindowTest = HandsFixture;
 
 TEST_F(ChannelsInMainWindowTest, GridWindowPlacedAndSizedForItsColumns) {
   const QWidget* frameOfGrid = Grid()->parentWidget();

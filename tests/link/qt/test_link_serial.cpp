@@ -94,15 +94,15 @@ TEST_F(LinkSerial, OpenFailuresNameTheDevice) {
   SerialLink port(dir.filePath("SysInfo.Ini"));
   const Status missing = port.Open(dir.filePath("nothing").toStdString());
   EXPECT_EQ(missing.key, "PortError");
-  EXPECT_NE(missing.detail.find("nothing"), std::string::npos) << missing.detail;
+  ASSERT_FALSE(missing.args.empty());
+  EXPECT_NE(missing.args[0].find("nothing"), std::string::npos) << missing.args[0];
   // A port that another program holds is in use, not forbidden.
   {
     QSerialPort held(QString::fromStdString(path));
     ASSERT_TRUE(held.open(QIODevice::ReadWrite));
     const Status busy = port.Open(path);
     EXPECT_EQ(busy.key, "PortError");
-    EXPECT_NE(busy.detail.find("in use by another program"), std::string::npos) << busy.detail;
-    EXPECT_EQ(busy.detail.find("dialout"), std::string::npos) << busy.detail;
+    EXPECT_EQ(busy.reason, "WhyPortInUse");
   }
   const Status unnamed = port.Open("COM");
   EXPECT_EQ(unnamed.key, "PortError");

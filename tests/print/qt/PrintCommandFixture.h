@@ -33,8 +33,10 @@ class DialogAnswers : public NullMainOps {
     if (!answer) return QDialog::Rejected;
     return answer(dialog);
   }
+  QString DialogFolder() const override { return folder; }
   std::function<int(QDialog&)> answer;
   int runs = 0;
+  QString folder = QStringLiteral("/srv/radios");  // where the frame's file dialogs start
 };
 
 class PrintCommand : public ::testing::Test {

@@ -178,6 +178,24 @@ TEST_F(PrintCommand, LandscapePaperFromThePrintDialogLosesNoLine) {
   EXPECT_GT(text.count(QChar('\f')), 5) << "more, shorter pages than on portrait Letter";
 }
 
+// Print to file and Export to PDF start in the folder of the work (the
+// frame's DialogFolder), not in the folder the program was started from.
+TEST_F(PrintCommand, FileTargetsStartInTheFolderOfTheWork) {
+  QString printFile, exportFolder;
+  main.answer = [&](QDialog& dialog) {
+    if (auto* print = qobject_cast<QPrintDialog*>(&dialog)) {
+      if (auto* file = print->findChild<QLineEdit*>(QStringLiteral("filename"))) printFile = file->text();
+    } else if (auto* preview = qobject_cast<TfReportPreview*>(&dialog)) {
+      exportFolder = preview->exportFolder;
+    }
+    return int(QDialog::Rejected);
+  };
+  Run(kPrint);
+  Run(kPreview);
+  EXPECT_EQ(printFile, "/srv/radios/kx7q-report.pdf");
+  EXPECT_EQ(exportFolder, "/srv/radios");
+}
+
 // The export's own file dialog: a bare name gets ".pdf" before the dialog
 // checks for an existing file, so "old" does not silently replace old.pdf.
 TEST_F(PrintCommand, PreviewExportAsksBeforeReplacingAFile) {
@@ -280,8 +298,8 @@ TEST_F(PrintCommand, PrintToAFileThatCannotBeWrittenSaysSo) {
   struct Case {
     QString path, reason;
   };
-  std::vector<Case> cases = {{QString::fromStdString(dir.File("missing/printed.pdf")), "No such file or directory"}};
-  if (std::filesystem::is_character_file("/dev/full")) cases.push_back({"/dev/full", "No space left on device"});
+  std::vector<Case> cases = {{QString::fromStdString(dir.File("missing/printed.pdf")), "there is no such file or folder."}};
+  if (std::filesystem::is_character_file("/dev/full")) cases.push_back({"/dev/full", "the disk is full."});
   for (const Case& c : cases) {
     boxes.Clear();
     main.answer = [&](QDialog& dialog) {

@@ -69,16 +69,16 @@ TEST(PrintPdf, UnwritableFileIsReportedAsFileErrorWithTheReason) {
     std::string path, reason;
   };
   std::vector<Case> cases = {
-      {dir.File("no-such-folder/report.pdf"), "No such file or directory"},
-      {dir.path(), "Is a directory"},
+      {dir.File("no-such-folder/report.pdf"), "WhyNoSuchFile"},
+      {dir.path(), "WhyIsFolder"},
   };
   // The kernel's always-full device, where the system has one.
-  if (std::filesystem::is_character_file("/dev/full")) cases.push_back({"/dev/full", "No space left on device"});
+  if (std::filesystem::is_character_file("/dev/full")) cases.push_back({"/dev/full", "WhyDiskFull"});
   for (const Case& c : cases) {
     const Status status = ExportReportPdf(MadeUpReport(), QString::fromStdString(c.path), QDateTime::currentDateTime());
     EXPECT_EQ(status.key, "FileError") << c.path;
-    EXPECT_EQ(status.detail.rfind(c.path, 0), 0u) << status.detail;
-    EXPECT_NE(status.detail.find(c.reason), std::string::npos) << status.detail;
+    EXPECT_EQ(status.reason, c.reason) << c.path << ": " << status.detail;
+    EXPECT_EQ(status.args, std::vector<std::string>{c.path});
   }
 }
 

@@ -71,7 +71,7 @@ TEST_F(FunctionWindows, APickWritesItsBytesOnly) {
     bool modified;
   } cases[] = {
       {"squelch", Make<TfOptFun>(), {{0x121, 5}}, "cxSQL", "9", {{0x121, 9}}, true},
-      {"time-out 600 beyond the clamps", Make<TfOptFun>(), {{0x122, 12}}, "cxTot", "600", {{0x122, 40}}, true},
+      {"time-out 450, the longest kept", Make<TfOptFun>(), {{0x122, 12}}, "cxTot", "450", {{0x122, 30}}, true},
       {"battery save 1:2", Make<TfOptFun>(), {{0x120, 0x00}}, "cxRate", "1:2", {{0x120, 0x05}}, true},
       {"battery save off keeps the ratio", Make<TfOptFun>(), {{0x120, 0x06}}, "cxRate", "OFF", {{0x120, 0x02}}, true},
       {"voice off keeps bit 5", Make<TfOptFun>(), {{0x120, 0x30}}, "cxWavs", "Off", {{0x120, 0x20}}, true},
@@ -82,16 +82,16 @@ TEST_F(FunctionWindows, APickWritesItsBytesOnly) {
       {"vol inhibit keeps the VOX bits", Make<TfOptFun>(), {{0x12A, 0xF4}}, "cxTxInhibit", "High Inhibit",
        {{0x12A, 0xF6}}, true},
       {"mic Vox with gain 5", Make<TfVoxFun>(), {{0x123, 9}, {0x12A, 0xFF}}, "cxVox_s", "Vox",
-       {{0x123, 8}, {0x12A, 0xF3}}, false},
+       {{0x123, 8}, {0x12A, 0xF3}}, true},
       {"mic None with gain 5", Make<TfVoxFun>(), {{0x123, 8}, {0x12A, 0xF3}}, "cxVox_s", "None",
-       {{0x123, 9}, {0x12A, 0xFF}}, false},
+       {{0x123, 9}, {0x12A, 0xFF}}, true},
       {"mic Mic-PTT with gain 9", Make<TfVoxFun>(), {{0x123, 16}, {0x12A, 0x03}}, "cxVox_s", "Mic-PTT",
-       {{0x123, 17}, {0x12A, 0x0B}}, false},
+       {{0x123, 17}, {0x12A, 0x0B}}, true},
       {"mic code 1 is None and is written as 3", Make<TfVoxFun>(), {{0x12A, 0x04}, {0x124, 1}}, "cxVoxDely", "3.0",
-       {{0x12A, 0x0C}, {0x124, 5}, {0x123, 9}}, false},
-      {"gain", Make<TfVoxFun>(), {{0x123, 9}, {0x12A, 0xFF}}, "cxVox", "9", {{0x123, 17}}, false},
-      {"delay", Make<TfVoxFun>(), {{0x124, 1}}, "cxVoxDely", "0.5", {{0x124, 0}}, false},
-      {"KEY-1 off", Make<TfKeyFun>(), {{0x128, 3}, {0x129, 4}}, "cxKey1_S", "Off", {{0x128, 0}}, false},
+       {{0x12A, 0x0C}, {0x124, 5}, {0x123, 9}}, true},
+      {"gain", Make<TfVoxFun>(), {{0x123, 9}, {0x12A, 0xFF}}, "cxVox", "9", {{0x123, 17}}, true},
+      {"delay", Make<TfVoxFun>(), {{0x124, 1}}, "cxVoxDely", "0.5", {{0x124, 0}}, true},
+      {"KEY-1 off", Make<TfKeyFun>(), {{0x128, 3}, {0x129, 4}}, "cxKey1_S", "Off", {{0x128, 0}}, true},
       {"scan speed", Make<TfScanFun>(), {{0x126, 0}}, "cxScanSpeed", "500", {{0x126, 8}}, true},
       {"dropout delay 15 s", Make<TfScanFun>(), {{0x127, 0}}, "cxScanDely", "15", {{0x127, 12}}, true},
   };
@@ -115,7 +115,7 @@ TEST_F(FunctionWindows, APickWritesItsBytesOnly) {
 TEST_F(FunctionWindows, OptionalFunctionsShowTheImage) {
   Byte(0x120) = 0xFF;
   Byte(0x121) = 3;
-  Byte(0x122) = 40;
+  Byte(0x122) = 30;
   Byte(0x12A) = 0xF1;
   auto window = Open<TfOptFun>();
   EXPECT_EQ(Shown(window.get(), "cxRate"), "1:4");
@@ -124,7 +124,7 @@ TEST_F(FunctionWindows, OptionalFunctionsShowTheImage) {
   EXPECT_EQ(Shown(window.get(), "cxTone"), "On");
   EXPECT_EQ(Shown(window.get(), "cxFM"), "On");
   EXPECT_EQ(Shown(window.get(), "cxSQL"), "3");
-  EXPECT_EQ(Shown(window.get(), "cxTot"), "600");
+  EXPECT_EQ(Shown(window.get(), "cxTot"), "450");
   EXPECT_EQ(Shown(window.get(), "cxTxInhibit"), "Low Inhibit");
 }
 
@@ -182,7 +182,7 @@ TEST_F(FunctionWindows, VoxInhibitRowIsShownOnlyWhenAskedAndPassesThrough) {
   auto window = Open<TfVoxFun>();
   ChooseText(window.get(), "cxRxDis", "Yes");
   EXPECT_EQ(Byte(0x125), 0x95);
-  EXPECT_FALSE(db.All.Modified);
+  EXPECT_TRUE(db.All.Modified);
 }
 
 // ---- key function -------------------------------------------------------------------

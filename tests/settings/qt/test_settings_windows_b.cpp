@@ -119,7 +119,7 @@ TEST_F(WindowsB, SettingsWindowsBShippedChineseFileRenamesTheWindows) {
   EXPECT_EQ(Child<QComboBox>(dtmf.get(), "cxFirstDelay")->itemText(0), "100");
   EXPECT_EQ(Child<QLabel>(Open<TfInfoMsg>().get(), "lSerial")->text(), QStringLiteral("序列号"));
   EXPECT_EQ(Child<QLabel>(Open<TfPassWord>().get(), "Label2")->text(), QStringLiteral("新密码"));
-  EXPECT_EQ(TfEmbeddedMessage(db).windowTitle(), QStringLiteral("嵌入信息"));
+  EXPECT_EQ(TfEmbeddedMessage(db).windowTitle(), QStringLiteral("开机信息"));
 }
 
 // ---- DTMF ---------------------------------------------------------------------

@@ -79,10 +79,6 @@ class MainFrameFixture : public ::testing::Test {
       ++saveDialogs;
       return Next(saveChoices);
     };
-    frame->openHelpFile = [this](const QString& path) {
-      helpOpened << path;
-      return !noViewerFor.contains(path);
-    };
     frame->dialogRunner = [this](QDialog& dialog) {
       dialogs << dialog.objectName();
       auto answer = dialogAnswers.find(dialog.objectName().toStdString());
@@ -123,8 +119,6 @@ class MainFrameFixture : public ::testing::Test {
   std::deque<QString> openChoices;
   std::deque<QString> saveChoices;
   int saveDialogs = 0;
-  QStringList helpOpened;
-  QStringList noViewerFor;  // help files the desktop cannot show
   QStringList dialogs;
   std::map<std::string, std::function<void(QDialog&)>> dialogAnswers;
   std::unique_ptr<TfMainFrm> frame;

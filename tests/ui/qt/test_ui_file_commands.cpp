@@ -1,6 +1,8 @@
 // New, Open, Save, Save As and closing the program: the questions they ask,
 // Modified and FileName, and what lands on disk.
+#include <QDir>
 #include <QFileInfo>
+#include <filesystem>
 #include <functional>
 
 #include "support/qt/MainFrameFixture.h"
@@ -260,6 +262,67 @@ TEST_F(UiFileCommands, SettingsThatCannotBeWrittenAreReported) {
   EXPECT_TRUE(Close());
   ASSERT_EQ(boxes.Boxes().size(), 2u);
   EXPECT_EQ(boxes.Texts()[1].count("no-such-folder/SysInfo.Ini"), 1) << boxes.Texts()[1].toStdString();
+}
+
+// Save As into a folder that is not there: the code plug stays with the
+// file it had, not the refused path.
+TEST_F(UiFileCommands, AFailedSaveAsKeepsTheFileName) {
+  saveChoices = {Path("radio.dat"), Path("missing-folder/copy.dat")};
+  frame->ExecuteCommand(3);
+  Edit();
+  frame->ExecuteCommand(4);
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(frame->FileName, Path("radio.dat"));
+  EXPECT_EQ(frame->windowTitle(), "ROZ-KX-7Q [" + Path("radio.dat") + "]");
+  EXPECT_TRUE(db.All.Modified);
+}
+
+// The File menu lists the files saved and opened last (tags 90-98), newest
+// first; one that has gone is reported and leaves the list; the list and the
+// last folder are kept in SysInfo.Ini.
+TEST_F(UiFileCommands, RecentFilesInTheFileMenu) {
+  EXPECT_FALSE(frame->MenuAction(90)->isVisible());
+  saveChoices = {Path("a.dat"), Path("b.dat")};
+  frame->ExecuteCommand(3);
+  frame->ExecuteCommand(4);
+  EXPECT_EQ(frame->MenuAction(90)->text(), "&1 " + Path("b.dat"));
+  EXPECT_EQ(frame->MenuAction(91)->text(), "&2 " + Path("a.dat"));
+  EXPECT_FALSE(frame->MenuAction(92)->isVisible());
+
+  frame->MenuAction(91)->trigger();
+  EXPECT_EQ(frame->FileName, Path("a.dat"));
+  EXPECT_EQ(frame->MenuAction(90)->text(), "&1 " + Path("a.dat"));
+
+  std::filesystem::remove(dir.File("b.dat"));
+  frame->MenuAction(91)->trigger();
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Texts()[0], "The file cannot be read or written.\n" + Path("b.dat") +
+                                  ": there is no such file or folder.");
+  EXPECT_FALSE(frame->MenuAction(91)->isVisible());
+
+  EXPECT_TRUE(Close());
+  IniFile settings;
+  ASSERT_TRUE(settings.Load(dir.File("SysInfo.Ini")));
+  EXPECT_EQ(settings.Read("Files", "File1", ""), dir.File("a.dat"));
+  EXPECT_EQ(settings.Read("Files", "File2", ""), "");
+  EXPECT_EQ(settings.Read("Files", "LastFolder", ""), dir.path());
+}
+
+// The file dialogs start in the current file's folder, else the last folder
+// used (from SysInfo.Ini), else home: never the folder the program was
+// started from.
+TEST_F(UiFileCommands, FileDialogsStartInTheFolderOfTheWork) {
+  EXPECT_EQ(frame->DialogFolder(), QDir::homePath());
+  TempDir other;
+  frame = nullptr;
+  StartProgram({{"SysInfo.Ini", "[Files]\nLastFolder=" + other.path() + "\nFile1=" + other.File("x.dat") + "\n"}});
+  EXPECT_EQ(frame->DialogFolder(), QString::fromStdString(other.path()));
+  EXPECT_EQ(frame->MenuAction(90)->text(), "&1 " + QString::fromStdString(other.File("x.dat")));
+  saveChoices = {Path("y.dat")};
+  frame->ExecuteCommand(3);
+  EXPECT_EQ(frame->DialogFolder(), QString::fromStdString(dir.path()));
+  frame->ExecuteCommand(1);  // a new code plug has no file: the last folder
+  EXPECT_EQ(frame->DialogFolder(), QString::fromStdString(dir.path()));
 }
 
 }  // namespace

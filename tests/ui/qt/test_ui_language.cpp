@@ -6,13 +6,21 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextBrowser>
 #include <QTreeWidget>
+#include <filesystem>
+#include <map>
 
 #include "i18n/IniFile.h"
 #include "i18n/Language.h"
 #include "i18n/qt/TfFrmAbout.h"
+#include "i18n/qt/TfHelp.h"
 #include "i18n/qt/TfSetLanguage.h"
+#include "support/Shell.h"
 #include "support/qt/MainFrameFixture.h"
 
 namespace kx7q::test {
@@ -107,6 +115,38 @@ TEST_F(UiLanguage, ShippedChineseFileHasEveryWindowTextOfTheEnglishOne) {
       EXPECT_TRUE(chinese.Value(section, key).has_value()) << "[" << section << "] " << key;
 }
 
+// One Chinese term per concept: a window caption, menu entry, tree node or
+// list entry that reads the same in English reads the same in Chinese (the
+// mnemonic aside). Words that name different things in different places are
+// listed with their meanings.
+TEST_F(UiLanguage, ShippedChineseFileUsesOneTermPerConcept) {
+  const std::string englishText = Shipped("English.Ini");
+  const IniFile english = IniFile::FromText(englishText);
+  const IniFile chinese = IniFile::FromText(Shipped("Chinese.Ini"));
+  auto plain = [](QString text) {
+    text.remove(QRegularExpression(QStringLiteral("\\(&.\\)"))).remove('&');
+    return text.trimmed().toLower();
+  };
+  // "Both" is both inhibits in one list and both codes in another.
+  const QStringList severalMeanings = {"both"};
+  std::map<QString, std::pair<QString, std::string>> seen;  // English -> Chinese, where
+  for (const QString& line : QString::fromStdString(englishText).split('\n')) {
+    if (!line.startsWith('[')) continue;
+    const std::string section = line.mid(1, line.indexOf(']') - 1).toStdString();
+    if (section == "Language" || section == "fFrmAbout") continue;  // sentences, not terms
+    for (const auto& key : english.Keys(section)) {
+      const QString en = plain(DecodeText(english.Read(section, key, "")));
+      const auto zh = chinese.Value(section, key);
+      if (en.isEmpty() || !zh || severalMeanings.contains(en)) continue;
+      const QString term = plain(DecodeText(*zh));
+      const auto [it, fresh] = seen.emplace(en, std::pair{term, section + "/" + key});
+      EXPECT_TRUE(fresh || it->second.first == term)
+          << en.toStdString() << ": " << it->second.first.toStdString() << " (" << it->second.second << ") and "
+          << term.toStdString() << " (" << section << "/" << key << ")";
+    }
+  }
+}
+
 TEST_F(UiLanguage, ALanguageSwitchKeepsUnsavedChanges) {
   StartShipped();
   db.All.Modified = true;
@@ -179,26 +219,64 @@ TEST_F(UiLanguage, AboutBoxTakesItsTextsFromTheLanguageFile) {
   EXPECT_EQ(dialogs, (QStringList{"fFrmAbout"}));
 }
 
-TEST_F(UiLanguage, HelpOpensTheHelpFileElseTheManualElseNothing) {
-  StartProgram({{"SysInfo.Ini", "[SysInfo]\nLanguage=English\n"}});
-  frame->ExecuteCommand(60);
-  EXPECT_TRUE(helpOpened.isEmpty());
-  EXPECT_TRUE(boxes.Boxes().empty());
+// Qt's own texts (the buttons of message boxes, the file and print dialogs)
+// follow the program's language, not the desktop's.
+TEST_F(UiLanguage, QtsOwnTextsSwitchWithTheLanguage) {
+  StartShipped();
+  auto yes = [] { return QCoreApplication::translate("QPlatformTheme", "&Yes"); };
+  EXPECT_EQ(yes(), "&Yes");
+  Choose(1);
+  EXPECT_EQ(yes(), QString::fromUtf8("是(&Y)"));
+  Choose(0);
+  EXPECT_EQ(yes(), "&Yes");
+}
 
-  dir.PutText("Manual_English.html", "<html></html>");
-  frame->ExecuteCommand(60);
-  dir.PutText("BJ_English.chm", "chm");
+// The manual of the program's language in the program's own help window:
+// links, back, find; Help Topics again raises the same window.
+TEST_F(UiLanguage, HelpShowsTheManualOfTheLanguageInItsOwnWindow) {
+  StartShipped();
+  dir.PutText("Manual_English.html", Shipped("Manual_English.html"));
+  dir.PutText("Manual_Chinese.html", Shipped("Manual_Chinese.html"));
   frame->ToolbarAction(60)->trigger();
-  EXPECT_EQ(helpOpened, (QStringList{QString::fromStdString(dir.File("Manual_English.html")),
-                                     QString::fromStdString(dir.File("BJ_English.chm"))}));
-
-  // A compiled help file the desktop has no viewer for: the manual instead.
-  helpOpened.clear();
-  noViewerFor << QString::fromStdString(dir.File("BJ_English.chm"));
-  frame->ExecuteCommand(60);
-  EXPECT_EQ(helpOpened, (QStringList{QString::fromStdString(dir.File("BJ_English.chm")),
-                                     QString::fromStdString(dir.File("Manual_English.html"))}));
+  TfHelp* help = frame->HelpWindow();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_EQ(help->windowTitle(), "kx7q user manual");
+  EXPECT_FALSE(help->btnBack->isEnabled());
+  help->tbManual->setSource(QUrl("#keys"));
+  EXPECT_TRUE(help->btnBack->isEnabled());
+  help->edFind->setText("Ctrl+W");
+  QTest::keyClick(help->edFind, Qt::Key_Return);
+  EXPECT_EQ(help->tbManual->textCursor().selectedText(), "Ctrl+W");
+  EXPECT_FALSE(help->FindNext("no such words anywhere"));
+  help->close();
   EXPECT_TRUE(boxes.Boxes().empty());
+
+  Choose(1);
+  frame->ExecuteCommand(60);
+  help = frame->HelpWindow();
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->windowTitle(), QString::fromUtf8("kx7q 用户手册"));
+  EXPECT_EQ(help->btnHome->text(), QString::fromUtf8("首页(&H)"));
+  frame->ExecuteCommand(60);
+  EXPECT_EQ(frame->HelpWindow(), help);
+
+  // Without a manual in the language, the English one.
+  std::filesystem::remove(dir.File("Manual_Chinese.html"));
+  EXPECT_EQ(ManualPath(db.All), QString::fromStdString(dir.File("Manual_English.html")));
+}
+
+// The about box names the version the command-line tool reports.
+TEST_F(UiLanguage, AboutShowsTheVersionOfKx7qCli) {
+  StartShipped();
+  const ShellRun cli = RunShell(std::string(KX7Q_BIN_DIR) + "/kx7q-cli --version");
+  ASSERT_EQ(cli.status, 0);
+  const QString version = QString::fromStdString(cli.out).trimmed().section(' ', -1);
+  TfFrmAbout about(db);
+  EXPECT_EQ(about.lVersion->text(), "Version " + version);
+  Choose(1);
+  TfFrmAbout chinese(db);
+  EXPECT_EQ(chinese.lVersion->text(), QString::fromUtf8("版本 ") + version);
 }
 
 }  // namespace

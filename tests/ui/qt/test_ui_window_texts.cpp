@@ -79,6 +79,7 @@ bool SetByTheProgram(const std::string& section, const std::string& key) {
   if (section == "fChInfo") return key == "lNone.Caption";
   if (section == "fSetPort") return key.rfind("cxPort", 0) == 0;
   if (section == "fImportCsv" || section == "fCompare") return key == "lFile.Caption";  // the file's path
+  if (section == "fMainFrm") return key.rfind("nRecent", 0) == 0;  // the recent files' paths
   return false;
 }
 

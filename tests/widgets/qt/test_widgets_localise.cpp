@@ -2,6 +2,8 @@
 // the 8-bit text of language files, and the message boxes.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -208,6 +210,21 @@ TEST(I18nMessageBox, TitlesAndTextsComeFromTheMessageTexts) {
                                         "Reading Completed.",
                                         "The file cannot be read or written.\n/tmp/x.dat: Permission denied",
                                         "NoSuchKey"}));
+}
+
+// The reason line is a message text of the language, with the path (UTF-8,
+// whatever the language file's code page) and values filled in.
+TEST(I18nMessageBox, ReasonLinesAreMessageTextsOfTheLanguage) {
+  TLanguage texts;
+  texts.Set("FileError", "\xCE\xC4\xBC\xFE");                // 文件 (GBK)
+  texts.Set("WhyFileSize", "%1\xA3\xBA%2 / %3");               // %1：%2 / %3
+  test::MessageAnswers boxes;
+  InformFailure(texts, Status::Because("FileError", "WhyFileSize", {"/tmp/\xE7\x94\xB5%2.dat", "20", "448"}));
+  InformFailure(TLanguage(), FileFailure("FileError", "/tmp/x.dat", ENOSPC));
+  InformFailure(TLanguage(), Status::Fail("FileError", "/tmp/x.dat"));
+  EXPECT_EQ(boxes.Texts(), (QStringList{QString::fromUtf8("文件\n/tmp/电%2.dat：20 / 448"),
+                                        "The file cannot be read or written.\n/tmp/x.dat: the disk is full.",
+                                        "The file cannot be read or written.\n/tmp/x.dat"}));
 }
 
 }  // namespace
