@@ -37,6 +37,16 @@ const std::vector<MessageDefault>& MessageDefaults() {
       {"BandDigits", "The band limits in the file are not valid."},
       // Printing: the printer or the print-to-file target refused the report.
       {"PrintError", "The report could not be printed."},
+      // Edit / Undo and Redo, named after the step they take back or again.
+      {"UndoStep", "&Undo %1"},
+      {"RedoStep", "&Redo %1"},
+      {"StepField", "%1"},
+      {"StepChannelField", "%1, channel %2"},
+      {"StepPasteChannel", "Paste Channel %1"},
+      {"StepPasteChannels", "Paste %1 Channels"},
+      {"StepDeleteChannel", "Delete Channel %1"},
+      {"StepDeleteChannels", "Delete %1 Channels"},
+      {"StepImport", "Import %1"},
   };
   return defaults;
 }
