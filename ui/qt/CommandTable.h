@@ -11,7 +11,7 @@ struct MenuItemDef {
   const char* name;      // object name, also the language-file key
   const char* caption;   // English default; "-" for a divider
   int tag;               // command tag; 0 for dividers
-  const char* shortcut;  // "" for none
+  const char* shortcut;  // "" for none; several separated by "; "
   bool hidden = false;
 };
 
@@ -32,5 +32,7 @@ constexpr int kTagStatusBar = 42;
 constexpr int kTagTestOnline = 22;
 constexpr int kTagChannelGrid = 10;
 constexpr int kTagChannelEdit = 11;
+constexpr int kTagUndo = 70;
+constexpr int kTagRedo = 71;
 
 }  // namespace kx7q
