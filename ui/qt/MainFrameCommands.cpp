@@ -41,6 +41,7 @@ void TfMainFrm::NewCodePlug() {
   UpdateStatus();
   RefreshViews(1);
   db_.All.Modified = false;
+  db_.History.Reset(true);
 }
 
 void TfMainFrm::OpenDataFile() {
@@ -64,6 +65,7 @@ void TfMainFrm::OpenDataFile() {
   UpdateStatus();
   RefreshViews(1);
   db_.All.Modified = false;
+  db_.History.Reset(true);
 }
 
 TfMainFrm::SaveResult TfMainFrm::SaveDataFile() {
@@ -77,6 +79,8 @@ TfMainFrm::SaveResult TfMainFrm::SaveDataFile() {
   }
   const Status written = WriteDataFile(db_.All, FileName.toStdString());
   if (!written) ReportFileFailure(written, FileName.toStdString());
+  // The history stays; undoing past this point counts as a change again.
+  if (written.ok()) db_.History.MarkSaved();
   UpdateStatus();
   return written.ok() ? SaveResult::Written : SaveResult::Failed;
 }
@@ -117,6 +121,7 @@ void TfMainFrm::ChangeLanguage() {
   if (!dialog.Changed()) return;
   LoadMessageTexts(db_.Language, db_.All.AppDir, db_.All.LanguageName);
   LocaliseWindow(this, db_.All, true);
+  UpdateHistoryActions();  // the steps are named in the new language
   UpdateStatus();
   CloseAllChildren();
   BuildTree();
