@@ -5,7 +5,7 @@
 
 #include "i18n/Language.h"
 #include "i18n/StepTexts.h"
-#include "i18n/qt/Localise.h"
+#include "widgets/qt/Localise.h"
 #include "ui/qt/CommandTable.h"
 #include "ui/qt/TfMainFrm.h"
 
