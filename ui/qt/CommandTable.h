@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "widgets/qt/MainOps.h"  // kTagUndo, kTagRedo
+
 namespace kx7q {
 
 struct MenuItemDef {
@@ -32,7 +34,5 @@ constexpr int kTagStatusBar = 42;
 constexpr int kTagTestOnline = 22;
 constexpr int kTagChannelGrid = 10;
 constexpr int kTagChannelEdit = 11;
-constexpr int kTagUndo = 70;
-constexpr int kTagRedo = 71;
 
 }  // namespace kx7q

@@ -102,11 +102,15 @@ TfMainFrm::TfMainFrm(Maindb& db, QWidget* parent) : QMainWindow(parent), db_(db)
   connect(Timer_, &QTimer::timeout, this, [this] { ShowClock(); });
   Timer_->start();
 
+  // Undo and Redo follow the history of the code plug.
+  db_.History.changed = [this] { UpdateHistoryActions(); };
+  UpdateHistoryActions();
+
   setWindowTitle(DecodeText(db_.All.ModelBaseName));
   resize(1024, 720);
 }
 
-TfMainFrm::~TfMainFrm() = default;
+TfMainFrm::~TfMainFrm() { db_.History.changed = nullptr; }
 
 // ---- first show and closing ----------------------------------------------------
 
@@ -145,6 +149,7 @@ void TfMainFrm::FormShow() {
   windows_->Show(kTagChannelGrid);
   // 11.
   all.Modified = false;
+  db_.History.Reset(true);
   // 12.
   cxTree_->expandAll();
   cxTree_->setCurrentItem(cxTree_->topLevelItem(0));
@@ -239,6 +244,8 @@ void TfMainFrm::ExecuteCommand(int tag) {
     case 54: windows_->CloseAll(); return;
     case 60: ShowHelp(); return;
     case 61: ShowAbout(); return;
+    case kTagUndo: UndoStep(); return;
+    case kTagRedo: RedoStep(); return;
     case kTagTestOnline: return;
     default: break;
   }
@@ -277,6 +284,8 @@ void TfMainFrm::ResetAfterRead() {
   FileName.clear();
   UpdateStatus();
   RefreshViews(1);
+  // A new code plug, not yet saved anywhere.
+  db_.History.Reset(false);
 }
 
 void TfMainFrm::CloseAllChildren() { windows_->CloseAll(); }

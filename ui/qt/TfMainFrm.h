@@ -119,7 +119,7 @@ class TfMainFrm : public QMainWindow, public MainOps {
   void BuildTreePanel();
   void BuildStatusBar();
   QAction* AddCommand(QMenu* menu, const char* name, const char* caption, int tag,
-                      const QKeySequence& shortcut = {});
+                      const QList<QKeySequence>& shortcuts = {});
   void FinishEditing();
   // A file that could not be read or written: the reason, after the path.
   void ReportFileFailure(Status status, const std::string& path);

@@ -132,6 +132,9 @@ class EditWindow : public QWidget {
   // typing: a text field storing on every key; the keys typed into it one
   // after the other make one step.
   [[nodiscard]] StepScope RecordStep(const QObject* control, bool typing = false);
+  [[nodiscard]] StepScope RecordStep(const StepLabel& label, int channel) {
+    return StepScope(db_, label, channel, false);
+  }
   // The label and channel of a change made through the control. Default: the
   // caption of the control's label ("Squelch level"), no channel.
   virtual StepLabel StepLabelOf(const QObject* control) const;

@@ -8,6 +8,10 @@ class QDialog;
 
 namespace kx7q {
 
+// The command tags of Edit / Undo and Redo, which context menus offer too.
+constexpr int kTagUndo = 70;
+constexpr int kTagRedo = 71;
+
 struct PlugState;
 struct StepLabel;
 

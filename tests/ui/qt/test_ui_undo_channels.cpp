@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTreeWidget>
 

@@ -5,7 +5,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QTreeWidget>
 
 #include "channels/qt/TfChInfo.h"
 #include "core/qt/TfModel.h"
