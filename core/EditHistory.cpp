@@ -1,5 +1,6 @@
 #include "core/EditHistory.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace kx7q {
@@ -8,14 +9,21 @@ PlugState CaptureState(const TALL& all) { return {all.Image, all.SetNewPassword}
 
 EditHistory::EditHistory(std::size_t bound) : bound_(bound < 1 ? 1 : bound) {}
 
+EditHistory::FileBytes EditHistory::FileBytesOf(const ImageBytes& image) {
+  FileBytes bytes{};
+  std::copy(image.begin() + kRadioBase, image.end(), bytes.begin());
+  return bytes;
+}
+
 void EditHistory::Changed() {
   if (changed) changed();
 }
 
-void EditHistory::Reset(bool saved) {
+void EditHistory::Reset(const TALL& all, bool saved) {
   steps_.clear();
   done_ = 0;
-  saved_ = saved ? 0 : -1;
+  saved_.reset();
+  if (saved) saved_ = FileBytesOf(all.Image);
   joinable_ = false;
   depth_ = 0;
   Changed();
@@ -31,9 +39,16 @@ bool EditHistory::End(TALL& all, const StepLabel& label, int channel, bool typin
   return Record(all, begun_, label, channel, typing);
 }
 
+void EditHistory::FollowSaved(TALL& all, const PlugState& before, const PlugState& after) const {
+  const FileBytes now = FileBytesOf(after.Image);
+  if (now == FileBytesOf(before.Image)) return;  // nothing a file holds changed
+  all.Modified = !saved_ || now != *saved_;
+}
+
 bool EditHistory::Record(TALL& all, const PlugState& before, const StepLabel& label, int channel, bool typing) {
   const PlugState after = CaptureState(all);
   if (after == before) return false;
+  FollowSaved(all, before, after);
   // Another key typed into the same field: the step grows instead.
   if (typing && joinable_ && done_ == steps_.size() && done_ > 0) {
     HistoryStep& top = steps_.back();
@@ -44,23 +59,19 @@ bool EditHistory::Record(TALL& all, const PlugState& before, const StepLabel& la
         --done_;
         joinable_ = false;
       }
-      all.Modified = !AtSaved();
       Changed();
       return true;
     }
   }
-  // A new step drops the undone ones, and with them a saved state among them.
+  // A new step drops the undone ones.
   steps_.resize(done_);
-  if (saved_ > static_cast<long>(done_)) saved_ = -1;
   steps_.push_back({before, after, label, channel, typing});
   ++done_;
   if (steps_.size() > bound_) {
     steps_.erase(steps_.begin());
     --done_;
-    if (saved_ >= 0) --saved_;  // the saved state may drop out of reach (-1)
   }
   joinable_ = typing;
-  all.Modified = !AtSaved();
   Changed();
   return true;
 }
@@ -76,30 +87,26 @@ void EditHistory::Apply(TALL& all, const PlugState& from, const PlugState& to) c
   if (from.SetNewPassword != to.SetNewPassword) all.SetNewPassword = to.SetNewPassword;
 }
 
-const HistoryStep* EditHistory::Undo(TALL& all) {
-  if (done_ == 0 || depth_ > 0) return nullptr;
-  const HistoryStep& step = steps_[--done_];
-  Apply(all, step.after, step.before);
+const HistoryStep* EditHistory::Take(TALL& all, bool redo) {
+  if (depth_ > 0 || (redo ? done_ == steps_.size() : done_ == 0)) return nullptr;
+  const HistoryStep& step = redo ? steps_[done_++] : steps_[--done_];
+  const PlugState& from = redo ? step.before : step.after;
+  const PlugState& to = redo ? step.after : step.before;
+  const PlugState was = CaptureState(all);
+  Apply(all, from, to);
+  FollowSaved(all, was, CaptureState(all));
   if (step.channel > 0) all.CurrentChannel = step.channel;
   joinable_ = false;
-  all.Modified = !AtSaved();
   Changed();
   return &step;
 }
 
-const HistoryStep* EditHistory::Redo(TALL& all) {
-  if (done_ == steps_.size() || depth_ > 0) return nullptr;
-  const HistoryStep& step = steps_[done_++];
-  Apply(all, step.before, step.after);
-  if (step.channel > 0) all.CurrentChannel = step.channel;
-  joinable_ = false;
-  all.Modified = !AtSaved();
-  Changed();
-  return &step;
-}
+const HistoryStep* EditHistory::Undo(TALL& all) { return Take(all, false); }
 
-void EditHistory::MarkSaved() {
-  saved_ = static_cast<long>(done_);
+const HistoryStep* EditHistory::Redo(TALL& all) { return Take(all, true); }
+
+void EditHistory::MarkSaved(const TALL& all) {
+  saved_ = FileBytesOf(all.Image);
   joinable_ = false;
   Changed();
 }

@@ -6,16 +6,21 @@
 // with a label for the menu ("RX Frequency, channel 3"). Undo puts back the
 // bytes the step changed and nothing else, so that a later change the
 // history does not hold (the write dates a write stamps) survives; Redo puts
-// the step's bytes in again. The history also knows which of its states was
-// last saved, and Modified follows it: back at the saved state the code plug
-// has no unsaved changes, anywhere else it has.
+// the step's bytes in again. The history also knows what the data file holds
+// since the last save, and Modified follows it: back at the saved bytes the
+// code plug has no unsaved changes, anywhere else it has. A step that touches
+// only what no data file holds (the password block, SetNewPassword) leaves
+// Modified as it was.
 //
 // Recording: Begin() before the change, End() after it. Pairs may nest (a
 // paste stores channel after channel); only the outermost pair records, one
 // step for the whole change, under the label it gives.
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,8 +69,9 @@ class EditHistory {
   explicit EditHistory(std::size_t bound = kDefaultBound);
 
   // The code plug was replaced as a whole (New, Open, a completed read, a
-  // model change): no steps. saved: whether it is now what its file holds.
-  void Reset(bool saved);
+  // model change): no steps. saved: whether it is now what its file holds
+  // (a new code plug counts as saved, a read one does not).
+  void Reset(const TALL& all, bool saved);
 
   // A change begins / has ended. The outermost End records a step when the
   // code plug differs from what it was at the outermost Begin; it returns
@@ -82,14 +88,13 @@ class EditHistory {
   const HistoryStep* NextRedo() const;
   // Puts back the bytes of the step (Undo: as they were before it; Redo: as
   // it left them), moves CurrentChannel to the step's channel, sets Modified
-  // unless the code plug is back at its saved state. nullptr when there is
+  // unless the code plug is back at its saved bytes. nullptr when there is
   // no step to take.
   const HistoryStep* Undo(TALL& all);
   const HistoryStep* Redo(TALL& all);
 
   // The code plug has just been saved.
-  void MarkSaved();
-  bool AtSaved() const { return saved_ == static_cast<long>(done_); }
+  void MarkSaved(const TALL& all);
 
   std::size_t Size() const { return steps_.size(); }
 
@@ -98,14 +103,21 @@ class EditHistory {
   std::function<void()> changed;
 
  private:
+  // The bytes a data file holds: image offsets 16-463.
+  using FileBytes = std::array<std::uint8_t, kImageSize - kRadioBase>;
+  static FileBytes FileBytesOf(const ImageBytes& image);
+
   void Apply(TALL& all, const PlugState& from, const PlugState& to) const;
+  // Modified after a step that changed a byte the data file holds.
+  void FollowSaved(TALL& all, const PlugState& before, const PlugState& after) const;
+  const HistoryStep* Take(TALL& all, bool redo);
   void Changed();
 
   std::size_t bound_;
   std::vector<HistoryStep> steps_;
   std::size_t done_ = 0;  // steps_[0 .. done_) are in the code plug
-  long saved_ = 0;        // value of done_ at the saved state; -1: not reachable
-  bool joinable_ = false; // the top step may take the next key typed
+  std::optional<FileBytes> saved_;  // what the data file holds; none: not saved
+  bool joinable_ = false;           // the top step may take the next key typed
   int depth_ = 0;
   PlugState begun_;
 };

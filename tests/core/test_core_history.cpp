@@ -22,6 +22,7 @@ struct HistoryFixture {
 
   HistoryFixture() {
     all.Image.fill(0xFF);
+    history.Reset(all, true);  // a new code plug
     history.changed = [this] { ++notified; };
   }
   // One change of one byte as a window makes it.
@@ -78,15 +79,25 @@ TEST(EditHistory, UndoTouchesOnlyTheBytesOfItsStep) {
   EXPECT_EQ(f.At(400), 0x77);
 }
 
-TEST(EditHistory, PasswordSwitchIsPartOfAStep) {
-  HistoryFixture f;
-  f.history.Begin(f.all);
-  f.all.SetNewPassword = true;
-  ASSERT_TRUE(f.history.End(f.all, kSquelch, 0));
-  f.history.Undo(f.all);
-  EXPECT_FALSE(f.all.SetNewPassword);
-  f.history.Redo(f.all);
-  EXPECT_TRUE(f.all.SetNewPassword);
+// The password block and its switch are no part of a data file: changing them
+// leaves Modified as it was, undone or not.
+TEST(EditHistory, PasswordStepsAreUndoneWithoutTouchingModified) {
+  for (bool modified : {false, true}) {
+    HistoryFixture f;
+    f.all.Modified = modified;
+    f.history.Begin(f.all);
+    f.all.SetNewPassword = true;
+    f.all.Image[3] = '7';
+    ASSERT_TRUE(f.history.End(f.all, kSquelch, 0));
+    EXPECT_EQ(f.all.Modified, modified);
+    f.history.Undo(f.all);
+    EXPECT_FALSE(f.all.SetNewPassword);
+    EXPECT_EQ(f.At(3), 0xFF);
+    EXPECT_EQ(f.all.Modified, modified);
+    f.history.Redo(f.all);
+    EXPECT_TRUE(f.all.SetNewPassword);
+    EXPECT_EQ(f.all.Modified, modified);
+  }
 }
 
 TEST(EditHistory, NestedChangesMakeOneStepAndNoChangeMakesNone) {
@@ -137,7 +148,7 @@ TEST(EditHistory, ModifiedFollowsTheSavedState) {
       switch (*a) {
         case 's':
           f.all.Modified = false;  // as a successful save leaves it
-          f.history.MarkSaved();
+          f.history.MarkSaved(f.all);
           break;
         case 'e': f.Change(next++, 0x42); break;
         case 'u': f.history.Undo(f.all); break;
@@ -145,7 +156,6 @@ TEST(EditHistory, ModifiedFollowsTheSavedState) {
       }
     }
     EXPECT_EQ(f.all.Modified, c.modified) << c.actions;
-    EXPECT_EQ(f.history.AtSaved(), !c.modified) << c.actions;
   }
 }
 
@@ -156,7 +166,7 @@ TEST(EditHistory, ResetEmptiesTheHistory) {
   f.history.Undo(f.all);
 
   // A completed read: nothing saved yet, and undoing a later edit keeps Modified.
-  f.history.Reset(false);
+  f.history.Reset(f.all, false);
   EXPECT_EQ(f.history.NextUndo(), nullptr);
   EXPECT_EQ(f.history.NextRedo(), nullptr);
   f.all.Modified = true;
@@ -165,17 +175,17 @@ TEST(EditHistory, ResetEmptiesTheHistory) {
   EXPECT_TRUE(f.all.Modified);
 
   // New or Open: the code plug as it is counts as saved.
-  f.history.Reset(true);
+  f.history.Reset(f.all, true);
   f.all.Modified = false;
   f.Change(50, 6);
   f.history.Undo(f.all);
   EXPECT_FALSE(f.all.Modified);
 }
 
-TEST(EditHistory, BoundDropsTheOldestStepsAndASavedStateWithThem) {
+TEST(EditHistory, BoundDropsTheOldestSteps) {
   HistoryFixture f;
   f.history = EditHistory(3);
-  f.history.MarkSaved();
+  f.history.MarkSaved(f.all);
   for (int i = 0; i < 5; ++i) f.Change(16 + i, 0x42);
   EXPECT_EQ(f.history.Size(), 3u);
   while (f.history.Undo(f.all) != nullptr) {
@@ -183,7 +193,7 @@ TEST(EditHistory, BoundDropsTheOldestStepsAndASavedStateWithThem) {
   EXPECT_EQ(f.At(16), 0x42);  // beyond the bound
   EXPECT_EQ(f.At(17), 0x42);
   EXPECT_EQ(f.At(18), 0xFF);
-  EXPECT_TRUE(f.all.Modified);  // the saved state is out of reach
+  EXPECT_TRUE(f.all.Modified);  // the saved bytes are out of reach
 }
 
 TEST(EditHistory, TypingIntoOneFieldIsOneStep) {
@@ -204,7 +214,7 @@ TEST(EditHistory, TypingIntoOneFieldIsOneStep) {
   // After an undo, or a save, typing starts a new step.
   HistoryFixture g;
   g.Change(20, 'A', kSerial, 0, true);
-  g.history.MarkSaved();
+  g.history.MarkSaved(g.all);
   g.all.Modified = false;
   g.Change(21, 'B', kSerial, 0, true);
   EXPECT_EQ(g.history.Size(), 2u);
@@ -225,8 +235,8 @@ TEST(EditHistory, EveryChangeOfTheHistoryIsAnnounced) {
   f.Change(20, 1);
   f.history.Undo(f.all);
   f.history.Redo(f.all);
-  f.history.MarkSaved();
-  f.history.Reset(true);
+  f.history.MarkSaved(f.all);
+  f.history.Reset(f.all, true);
   EXPECT_EQ(f.notified, 5);
   f.Change(20, 1);  // no change: no announcement
   EXPECT_EQ(f.notified, 5);

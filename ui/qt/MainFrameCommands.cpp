@@ -41,7 +41,7 @@ void TfMainFrm::NewCodePlug() {
   UpdateStatus();
   RefreshViews(1);
   db_.All.Modified = false;
-  db_.History.Reset(true);
+  db_.History.Reset(db_.All, true);
 }
 
 void TfMainFrm::OpenDataFile() {
@@ -65,7 +65,7 @@ void TfMainFrm::OpenDataFile() {
   UpdateStatus();
   RefreshViews(1);
   db_.All.Modified = false;
-  db_.History.Reset(true);
+  db_.History.Reset(db_.All, true);
 }
 
 TfMainFrm::SaveResult TfMainFrm::SaveDataFile() {
@@ -80,7 +80,7 @@ TfMainFrm::SaveResult TfMainFrm::SaveDataFile() {
   const Status written = WriteDataFile(db_.All, FileName.toStdString());
   if (!written) ReportFileFailure(written, FileName.toStdString());
   // The history stays; undoing past this point counts as a change again.
-  if (written.ok()) db_.History.MarkSaved();
+  if (written.ok()) db_.History.MarkSaved(db_.All);
   UpdateStatus();
   return written.ok() ? SaveResult::Written : SaveResult::Failed;
 }

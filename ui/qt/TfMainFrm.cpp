@@ -149,7 +149,7 @@ void TfMainFrm::FormShow() {
   windows_->Show(kTagChannelGrid);
   // 11.
   all.Modified = false;
-  db_.History.Reset(true);
+  db_.History.Reset(db_.All, true);
   // 12.
   cxTree_->expandAll();
   cxTree_->setCurrentItem(cxTree_->topLevelItem(0));
@@ -285,7 +285,7 @@ void TfMainFrm::ResetAfterRead() {
   UpdateStatus();
   RefreshViews(1);
   // A new code plug, not yet saved anywhere.
-  db_.History.Reset(false);
+  db_.History.Reset(db_.All, false);
 }
 
 void TfMainFrm::CloseAllChildren() { windows_->CloseAll(); }

@@ -59,7 +59,8 @@ TEST_F(FunctionWindows, RefreshingWritesNothing) {
 }
 
 // One pick in a window changes exactly the bytes it should, to the values
-// given, and marks the code plug modified or not.
+// given, and marks the code plug modified (VOX and key changes too: a change
+// left unmarked would be lost at exit).
 TEST_F(FunctionWindows, APickWritesItsBytesOnly) {
   struct Case {
     const char* what;
@@ -82,16 +83,16 @@ TEST_F(FunctionWindows, APickWritesItsBytesOnly) {
       {"vol inhibit keeps the VOX bits", Make<TfOptFun>(), {{0x12A, 0xF4}}, "cxTxInhibit", "High Inhibit",
        {{0x12A, 0xF6}}, true},
       {"mic Vox with gain 5", Make<TfVoxFun>(), {{0x123, 9}, {0x12A, 0xFF}}, "cxVox_s", "Vox",
-       {{0x123, 8}, {0x12A, 0xF3}}, false},
+       {{0x123, 8}, {0x12A, 0xF3}}, true},
       {"mic None with gain 5", Make<TfVoxFun>(), {{0x123, 8}, {0x12A, 0xF3}}, "cxVox_s", "None",
-       {{0x123, 9}, {0x12A, 0xFF}}, false},
+       {{0x123, 9}, {0x12A, 0xFF}}, true},
       {"mic Mic-PTT with gain 9", Make<TfVoxFun>(), {{0x123, 16}, {0x12A, 0x03}}, "cxVox_s", "Mic-PTT",
-       {{0x123, 17}, {0x12A, 0x0B}}, false},
+       {{0x123, 17}, {0x12A, 0x0B}}, true},
       {"mic code 1 is None and is written as 3", Make<TfVoxFun>(), {{0x12A, 0x04}, {0x124, 1}}, "cxVoxDely", "3.0",
-       {{0x12A, 0x0C}, {0x124, 5}, {0x123, 9}}, false},
-      {"gain", Make<TfVoxFun>(), {{0x123, 9}, {0x12A, 0xFF}}, "cxVox", "9", {{0x123, 17}}, false},
-      {"delay", Make<TfVoxFun>(), {{0x124, 1}}, "cxVoxDely", "0.5", {{0x124, 0}}, false},
-      {"KEY-1 off", Make<TfKeyFun>(), {{0x128, 3}, {0x129, 4}}, "cxKey1_S", "Off", {{0x128, 0}}, false},
+       {{0x12A, 0x0C}, {0x124, 5}, {0x123, 9}}, true},
+      {"gain", Make<TfVoxFun>(), {{0x123, 9}, {0x12A, 0xFF}}, "cxVox", "9", {{0x123, 17}}, true},
+      {"delay", Make<TfVoxFun>(), {{0x124, 1}}, "cxVoxDely", "0.5", {{0x124, 0}}, true},
+      {"KEY-1 off", Make<TfKeyFun>(), {{0x128, 3}, {0x129, 4}}, "cxKey1_S", "Off", {{0x128, 0}}, true},
       {"scan speed", Make<TfScanFun>(), {{0x126, 0}}, "cxScanSpeed", "500", {{0x126, 8}}, true},
       {"dropout delay 15 s", Make<TfScanFun>(), {{0x127, 0}}, "cxScanDely", "15", {{0x127, 12}}, true},
   };
@@ -182,7 +183,7 @@ TEST_F(FunctionWindows, VoxInhibitRowIsShownOnlyWhenAskedAndPassesThrough) {
   auto window = Open<TfVoxFun>();
   ChooseText(window.get(), "cxRxDis", "Yes");
   EXPECT_EQ(Byte(0x125), 0x95);
-  EXPECT_FALSE(db.All.Modified);
+  EXPECT_TRUE(db.All.Modified);
 }
 
 // ---- key function -------------------------------------------------------------------
@@ -267,11 +268,12 @@ TEST_F(FunctionWindows, FmBoundEntriesAreMadeValid) {
     auto window = Open<TfScanFun>();
     auto* field = window->findChild<QLineEdit*>(c.field);
     ASSERT_NE(field, nullptr);
+    const int stored = Byte(c.address) | (Byte(c.address + 1) << 8);
     field->setText(QString::fromLatin1(c.entry));
     emit field->editingFinished();
     EXPECT_EQ(field->text(), c.shown);
     EXPECT_EQ(Byte(c.address) | (Byte(c.address + 1) << 8), c.word);
-    EXPECT_FALSE(db.All.Modified);
+    EXPECT_EQ(db.All.Modified, c.word != stored);  // a changed bound is an unsaved change
   }
 }
 

@@ -8,23 +8,13 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
-#include <array>
-#include <cstdint>
 
-#include "channels/ChannelCodec.h"
+#include "support/ChannelRecords.h"
 #include "support/qt/MainFrameFixture.h"
 #include "support/qt/WaitFor.h"
 #include "ui/qt/CommandTable.h"
 
 namespace kx7q::test {
-
-using Record = std::array<std::uint8_t, 16>;
-
-// 462.56250 MHz RX and TX, decode 67.0, encode D023N, flags 0x00.
-inline constexpr Record kProgrammed{0x50, 0x62, 0x25, 0x46, 0x50, 0x62, 0x25, 0x46,
-                                    0x70, 0x06, 0x23, 0x80, 0x00, 0xFF, 0xFF, 0xFF};
-inline constexpr Record kErased{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                                0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
 
 class UndoFixture : public MainFrameFixture {
  protected:
@@ -47,13 +37,8 @@ class UndoFixture : public MainFrameFixture {
   static void PressUndo() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier); }
   static void PressRedo() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier); }
 
-  Record RecordOf(int n) const {
-    Record r{};
-    const std::uint8_t* p = db.All.RadioPtr(ChannelAddress(n));
-    std::copy(p, p + 16, r.begin());
-    return r;
-  }
-  void SetRecord(int n, const Record& r) { std::copy(r.begin(), r.end(), db.All.RadioPtr(ChannelAddress(n))); }
+  Record RecordOf(int n) const { return test::RecordOf(db.All, n); }
+  void SetRecord(int n, const Record& r) { test::SetRecord(db.All, n, r); }
 };
 
 }  // namespace kx7q::test

@@ -50,7 +50,7 @@ class UndoChannelsTest : public UndoFixture {
       SetRecord(n, r);
     }
     frame->RefreshViews(1);
-    db.History.Reset(true);
+    db.History.Reset(db.All, true);
     db.All.Modified = false;
   }
   static void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {

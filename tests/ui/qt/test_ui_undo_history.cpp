@@ -53,6 +53,7 @@ TEST_F(UndoHistoryTest, EveryFunctionWindowChangeIsOneStep) {
     int tag;
     const char* control;
     const char* entry;  // the Undo entry after the change
+    bool inFile = true; // the change is one a data file holds (the password is not)
   };
   const Case cases[] = {
       {14, "cxSQL", "&Undo Squelch level"},
@@ -63,12 +64,12 @@ TEST_F(UndoHistoryTest, EveryFunctionWindowChangeIsOneStep) {
       {17, "cxSideTone", "&Undo DTMF Side Tone"},
       {17, "cxStunCode", "&Undo Stun Code"},
       {15, "cxSerial", "&Undo Serial Number"},
-      {16, "cxoPasd", "&Undo PassWard"},
-      {16, "cbNps", "&Undo New PassWard"},
+      {16, "cxoPasd", "&Undo PassWard", false},
+      {16, "cbNps", "&Undo New PassWard", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.control);
-    db.History.Reset(true);
+    db.History.Reset(db.All, true);
     db.All.Modified = false;
     QWidget* control = Control(c.tag, c.control);
     ASSERT_NE(control, nullptr);
@@ -80,7 +81,7 @@ TEST_F(UndoHistoryTest, EveryFunctionWindowChangeIsOneStep) {
     const QString shownAfter = Shown(control);
     ASSERT_NE(after, before);
     EXPECT_NE(shownAfter, shownBefore);
-    EXPECT_TRUE(db.All.Modified);
+    EXPECT_EQ(db.All.Modified, c.inFile);
     EXPECT_EQ(Undo()->text(), c.entry);  // the text field's two keys make one step
     EXPECT_FALSE(Redo()->isEnabled());
 
@@ -96,7 +97,7 @@ TEST_F(UndoHistoryTest, EveryFunctionWindowChangeIsOneStep) {
     QTest::mouseClick(Button(kTagRedo), Qt::LeftButton);
     EXPECT_EQ(CaptureState(db.All), after);
     EXPECT_EQ(Shown(control), shownAfter);
-    EXPECT_TRUE(db.All.Modified);
+    EXPECT_EQ(db.All.Modified, c.inFile);
   }
 }
 
