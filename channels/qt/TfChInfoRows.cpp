@@ -60,6 +60,13 @@ void TfChInfo::BuildRowCommands() {
 
 void TfChInfo::ShowRowMenu(const QPoint& at) {
   EndEditing();
+  // A click outside the selected rows picks the row under the mouse.
+  const int row = gvData->rowAt(at.y());
+  if (row >= kFirstChannelRow && !Cell(row, kNumberColumn)->isSelected()) {
+    gvData->selectionModel()->select(gvData->model()->index(row, kNumberColumn),
+                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    currentRow_ = row;
+  }
   auto* menu = new QMenu(this);
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->addActions(rowCommands_);

@@ -203,7 +203,7 @@ TEST_F(UndoChannelsTest, PastedAndDeletedRowsAreOneStepWithoutAQuestion) {
 
 TEST_F(UndoChannelsTest, ContextMenuOffersRowCommandsWithTheirKeys) {
   ProgramChannels();
-  QMenu* menu = ContextMenu(3, TfChInfo::kNumberColumn);  // channel 2
+  QMenu* menu = ContextMenu(3, TfChInfo::kRxColumn);  // channel 2, its row not selected yet
   ASSERT_NE(menu, nullptr);
   struct Expected {
     const char* text;
