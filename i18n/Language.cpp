@@ -80,6 +80,16 @@ const std::vector<MessageDefault>& MessageDefaults() {
       {"WhyPortRefused", "%1: %2"},
       {"WhyNotInDialout", "%1: you are not in the group \"dialout\" (sudo usermod -aG dialout $USER, then log in again)."},
       {"WhyPortInUse", "%1: the port is in use by another program."},
+      // Edit / Undo and Redo, named after the step they take back or again.
+      {"UndoStep", "&Undo %1"},
+      {"RedoStep", "&Redo %1"},
+      {"StepField", "%1"},
+      {"StepChannelField", "%1, channel %2"},
+      {"StepPasteChannel", "Paste Channel %1"},
+      {"StepPasteChannels", "Paste %1 Channels"},
+      {"StepDeleteChannel", "Delete Channel %1"},
+      {"StepDeleteChannels", "Delete %1 Channels"},
+      {"StepImport", "Import %1"},
   };
   return defaults;
 }

@@ -5,6 +5,7 @@
 
 #include "channels/Channel.h"
 #include "core/CodePlug.h"
+#include "core/EditHistory.h"
 #include "core/Registry.h"
 #include "i18n/Language.h"
 
@@ -16,6 +17,8 @@ struct Maindb {
   TChannel Channel;
   TFrqList FrqList;
   TLanguage Language;
+  // The changes made to the code plug since it was last replaced as a whole.
+  EditHistory History;
   // Where SysInfo.Ini is read from and written back to (AppDir, or the user's
   // configuration folder when AppDir cannot be written).
   std::string SettingsPath;

@@ -14,6 +14,7 @@
 #include "channels/ChannelCodec.h"
 #include "channels/ChannelColumns.h"
 #include "channels/ChannelEdit.h"
+#include "channels/ChannelSteps.h"
 #include "channels/ToneTables.h"
 #include "channels/qt/ChannelControls.h"
 #include "channels/qt/TfToneOption.h"
@@ -287,8 +288,21 @@ void TfBInfoEdit::sexdChange() {
   LoadChannel();
 }
 
+StepLabel TfBInfoEdit::StepLabelOf(const QObject* control) const {
+  const std::pair<const QObject*, ChannelField> fields[] = {
+      {eRx, ChannelField::RxFreq},       {eTX, ChannelField::TxFreq},        {cxRxDcts, ChannelField::RxTone},
+      {cxTxDcts, ChannelField::TxTone},  {cxWn, ChannelField::WideNarrow},   {cxRevTx, ChannelField::Epilogue},
+      {cxPower, ChannelField::Power},    {cxPttID, ChannelField::PttId},     {cxScan, ChannelField::ScanAdd},
+      {cxBclo, ChannelField::BusyLock},  {cxComp, ChannelField::Compander},  {cxScrm, ChannelField::Scrambler},
+  };
+  for (const auto& [owner, field] : fields)
+    if (owner == control) return ChannelFieldStep(field, all().CurrentChannel);
+  return EditWindow::StepLabelOf(control);
+}
+
 void TfBInfoEdit::eReceivePropertiesEditValueChanged() {
   if (Loading()) return;
+  auto step = RecordStep(eRx);
   const std::string typed = eRx->text().trimmed().toStdString();
   if (typed.empty()) {
     // The channel is cleared: erased, then stored once more from the controls
@@ -320,6 +334,7 @@ void TfBInfoEdit::eReceivePropertiesEditValueChanged() {
 
 void TfBInfoEdit::eSendPropertiesEditValueChanged() {
   if (Loading() || eTXTag_ != 0) return;
+  auto step = RecordStep(eTX);
   const std::string typed = eTX->text().trimmed().toStdString();
   if (!typed.empty()) {
     CautionReporter reporter(db(), this);
@@ -345,6 +360,7 @@ void TfBInfoEdit::cbDQTExit() { ToneChanged(cxTxDcts); }
 
 void TfBInfoEdit::ToneChanged(QComboBox* box) {
   if (toneBusy_) return;
+  auto step = RecordStep(box);
   toneBusy_ = true;
   const QString typed = box->currentText().trimmed();
   if (typed.isEmpty()) box->setCurrentIndex(0);

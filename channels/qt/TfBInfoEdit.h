@@ -49,6 +49,7 @@ class TfBInfoEdit : public EditWindow {
   void cxTxDctsDblClick();
 
   void ReloadCurrentChannel() override { LoadChannel(); }
+  void Reload() override { LoadChannel(); }
   QSize sizeHint() const override { return {504, 338}; }
 
   ChannelSpinBox* sexd = nullptr;
@@ -72,6 +73,9 @@ class TfBInfoEdit : public EditWindow {
   void Decode() override;
   void Store() override { StoreChannel(); }
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A change is named after the channel's field ("RX Frequency, channel 3").
+  StepLabel StepLabelOf(const QObject* control) const override;
+  int StepChannelOf(const QObject*) const override { return all().CurrentChannel; }
 
  private:
   void ShowSwitches(const TChannel& ch);

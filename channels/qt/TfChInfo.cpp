@@ -1,5 +1,6 @@
 #include "channels/qt/TfChInfo.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -49,12 +50,12 @@ TfChInfo::TfChInfo(Maindb& db, MainOps& main, QWidget* parent) : EditWindow(db, 
   gvData->setSelectionMode(QAbstractItemView::ExtendedSelection);
   gvData->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
-  gvData->setContextMenuPolicy(Qt::NoContextMenu);
   delegate_ = new FrequencyDelegate(this);
   gvData->setItemDelegateForColumn(kRxColumn, delegate_);
   gvData->setItemDelegateForColumn(kTxColumn, delegate_);
   gvData->installEventFilter(this);
   layout->addWidget(gvData);
+  BuildRowCommands();
 
   // Column titles, widths and alignment codes, three runs of 13, as a list a
   // language file can change.
@@ -108,7 +109,8 @@ TfChInfo::TfChInfo(Maindb& db, MainOps& main, QWidget* parent) : EditWindow(db, 
     if (!Loading() && row >= 0 && col >= 0) gvDataSelectCell(row, col);
   });
   connect(gvData, &QTableWidget::cellPressed, this, [this](int row, int col) {
-    if (!Loading()) gvDataMouseDown(row, col);
+    // A right click only selects, for the context menu; it opens no editor.
+    if (!Loading() && !(QApplication::mouseButtons() & Qt::RightButton)) gvDataMouseDown(row, col);
   });
 }
 

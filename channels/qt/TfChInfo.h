@@ -71,15 +71,17 @@ class TfChInfo : public EditWindow {
   // A value chosen or typed in the box over the current cell.
   void ComBoxSetData(QComboBox* box);
 
-  // Channel rows: Delete clears the selected rows, Ctrl+C copies them (the
-  // current row when no number cell is selected), Ctrl+V pastes from the
-  // current row on.
+  // Channel rows: Delete clears the selected rows, Ctrl+Insert copies them
+  // (the current row when no number cell is selected), Shift+Insert pastes
+  // from the current row on; the same in the rows' context menu, with Undo
+  // and Redo. A paste or delete is one step of the history.
   std::vector<int> SelectedChannelRows() const;
   void DeleteSelectedRows();
   void CopyRows();
   void PasteRows();
 
   void ReloadCurrentChannel() override;
+  void Reload() override;
   void EndEditing() override;
 
  protected:
@@ -95,6 +97,10 @@ class TfChInfo : public EditWindow {
   void SyncCurrentChannel(int row);
   bool IsToneBox(const QComboBox* box) const;
   void ToneBoxEdited(QComboBox* box);
+  // The row commands (copy, paste, delete) as actions with their keys, and
+  // the context menu offering them.
+  void BuildRowCommands();
+  void ShowRowMenu(const QPoint& at);
 
   QTableWidget* gvData = nullptr;
   QListWidget* BColText = nullptr;
@@ -107,6 +113,7 @@ class TfChInfo : public EditWindow {
   QComboBox* cxOnOff = nullptr;
   QComboBox* cxDcs = nullptr;
   FrequencyDelegate* delegate_ = nullptr;
+  QList<QAction*> rowCommands_;
   int currentRow_ = -1;
   int currentCol_ = -1;
   int formWidth_ = 0;

@@ -10,6 +10,8 @@
 #include <QTimer>
 
 #include "channels/ChannelCodec.h"
+#include "channels/ChannelColumns.h"
+#include "channels/ChannelSteps.h"
 #include "channels/EntryRules.h"
 #include "channels/qt/ChannelControls.h"
 #include "channels/qt/FrequencyDelegate.h"
@@ -91,6 +93,7 @@ void TfChInfo::ComBoxSetData(QComboBox* box) {
   if (Loading() || placing_) return;
   const int r = currentRow_, c = currentCol_;
   if (r < kFirstChannelRow || EditorOf(c) != box) return;
+  auto step = RecordStep(ChannelFieldStep(ChannelColumns()[c - 1].field, r - 1), r - 1);
   QString t = box->currentText();
   if (IsToneBox(box)) {
     const QString typed = t.trimmed();
@@ -116,6 +119,8 @@ QString TfChInfo::gvDataSetForeText(int row, int col, const QString& text) {
     Cell(row, col)->setText(text);
     return text;
   }
+  const ChannelField field = col == kRxColumn ? ChannelField::RxFreq : ChannelField::TxFreq;
+  auto step = RecordStep(ChannelFieldStep(field, row - 1), row - 1);
   const QString trimmed = text.trimmed();
   if (trimmed.isEmpty()) {
     MarkModified();
@@ -141,30 +146,13 @@ QString TfChInfo::gvDataSetForeText(int row, int col, const QString& text) {
   if (col == kRxColumn && BackText(row, kNumberColumn).isEmpty()) {
     NewChannelRow(row);
   } else {
-    EncodeChannelField(all(), row - 1, col == kRxColumn ? ChannelField::RxFreq : ChannelField::TxFreq,
-                       stored.toStdString());
+    EncodeChannelField(all(), row - 1, field, stored.toStdString());
     main().RefreshViews(2);
   }
   return stored;
 }
 
 bool TfChInfo::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == gvData && event->type() == QEvent::KeyPress &&
-      !delegate_->Editing()) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->matches(QKeySequence::Copy)) {
-      CopyRows();
-      return true;
-    }
-    if (key->matches(QKeySequence::Paste)) {
-      PasteRows();
-      return true;
-    }
-    if (key->key() == Qt::Key_Delete && !SelectedChannelRows().empty()) {
-      DeleteSelectedRows();
-      return true;
-    }
-  }
   if (event->type() == QEvent::FocusOut) {
     auto* box = qobject_cast<QComboBox*>(watched);
     auto* focus = static_cast<QFocusEvent*>(event);
@@ -197,6 +185,12 @@ void TfChInfo::ReloadCurrentChannel() {
   gvData->setCurrentCell(row, col);
   currentRow_ = row;
   currentCol_ = col;
+}
+
+void TfChInfo::Reload() {
+  HideEditors();
+  FillAllRows();
+  ReloadCurrentChannel();
 }
 
 void TfChInfo::EndEditing() {

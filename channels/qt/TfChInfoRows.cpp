@@ -1,10 +1,14 @@
-// The channel grid's rows as a whole: delete, copy and paste.
+// The channel grid's rows as a whole: delete, copy and paste, their keys and
+// the rows' context menu.
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QMimeData>
 #include <QTableWidget>
 
 #include "channels/ChannelCopy.h"
+#include "channels/ChannelSteps.h"
 #include "channels/qt/ChannelControls.h"
 #include "channels/qt/TfChInfo.h"
 
@@ -23,6 +27,54 @@ class OnceReporter : public BandClampReporter {
 
 }  // namespace
 
+// The keys collide with nothing in the command table (Ctrl+V there is Print
+// Preview) and act only while the grid itself has the focus, so a frequency
+// being typed keeps the usual text keys.
+void TfChInfo::BuildRowCommands() {
+  struct Command {
+    const char* name;
+    const char* caption;
+    QList<QKeySequence> keys;
+    void (TfChInfo::*run)();
+  };
+  const Command commands[] = {
+      {"nCopyChannels", "Copy Channels", {QKeySequence(Qt::CTRL | Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_C)},
+       &TfChInfo::CopyRows},
+      {"nPasteChannels", "Paste Channels", {QKeySequence(Qt::SHIFT | Qt::Key_Insert)}, &TfChInfo::PasteRows},
+      {"nDeleteChannels", "Delete Channels", {QKeySequence(Qt::Key_Delete)}, &TfChInfo::DeleteSelectedRows},
+  };
+  for (const Command& c : commands) {
+    auto* action = new QAction(QString::fromLatin1(c.caption), this);
+    action->setObjectName(QString::fromLatin1(c.name));
+    action->setShortcuts(c.keys);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    action->setShortcutVisibleInContextMenu(true);
+    gvData->addAction(action);
+    const auto run = c.run;
+    connect(action, &QAction::triggered, this, [this, run] { (this->*run)(); });
+    rowCommands_ << action;
+  }
+  gvData->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(gvData, &QWidget::customContextMenuRequested, this, &TfChInfo::ShowRowMenu);
+}
+
+void TfChInfo::ShowRowMenu(const QPoint& at) {
+  EndEditing();
+  // A click outside the selected rows picks the row under the mouse.
+  const int row = gvData->rowAt(at.y());
+  if (row >= kFirstChannelRow && !Cell(row, kNumberColumn)->isSelected()) {
+    gvData->selectionModel()->select(gvData->model()->index(row, kNumberColumn),
+                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    currentRow_ = row;
+  }
+  auto* menu = new QMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->addActions(rowCommands_);
+  menu->addSeparator();
+  for (int tag : {kTagUndo, kTagRedo})
+    if (QAction* entry = main().MenuAction(tag)) menu->addAction(entry);
+  menu->popup(gvData->viewport()->mapToGlobal(at));
+}
 
 std::vector<int> TfChInfo::SelectedChannelRows() const {
   std::vector<int> rows;
@@ -32,13 +84,14 @@ std::vector<int> TfChInfo::SelectedChannelRows() const {
 }
 
 void TfChInfo::DeleteSelectedRows() {
-  bool any = false;
-  for (int r : SelectedChannelRows()) {
-    if (BackText(r, kNumberColumn).isEmpty()) continue;
-    DeleteChannelRow(r);
-    any = true;
-  }
-  if (any) MarkModified();
+  std::vector<int> channels;
+  for (int r : SelectedChannelRows())
+    if (!BackText(r, kNumberColumn).isEmpty()) channels.push_back(r - 1);
+  if (channels.empty()) return;
+  // One step for the whole set, so no question is needed before it.
+  auto step = RecordStep(DeleteChannelsStep(channels), channels.front());
+  for (int n : channels) DeleteChannelRow(n + 1);
+  MarkModified();
 }
 
 void TfChInfo::CopyRows() {
@@ -70,11 +123,15 @@ void TfChInfo::PasteRows() {
   const QByteArray bytes = data->data(QString::fromLatin1(kRecordsMime));
   const std::vector<std::uint8_t> records(bytes.begin(), bytes.end());
   OnceReporter reporter;
-  const int written = PasteChannelRecords(all(), first - 1, records, &reporter);
-  if (written == 0) return;
-  for (int r = first; r < first + written; ++r) FillRow(r);
-  MarkModified();
-  main().RefreshViews(2);
+  {
+    auto step = RecordStep(PasteChannelsStep(first - 1, 0), first - 1);
+    const int written = PasteChannelRecords(all(), first - 1, records, &reporter);
+    if (written == 0) return;
+    step.Name(PasteChannelsStep(first - 1, written), first - 1);
+    for (int r = first; r < first + written; ++r) FillRow(r);
+    MarkModified();
+    main().RefreshViews(2);
+  }
   if (reporter.clamped) ShowCaution(db(), "ErrRange", this);
 }
 

@@ -70,6 +70,7 @@ QLabel* FunctionWindowLayout::AddRow(const char* labelName, const char* caption,
     grid_->addLayout(line, row, 2 * column + 1);
   }
   label->setBuddy(controls.front());
+  for (QWidget* control : controls) control->setProperty(kRowLabelProperty, QVariant::fromValue<QObject*>(label));
   rows_.push_back({label, controls});
   return label;
 }

@@ -103,6 +103,7 @@ void TfDtmf::Store() {
 
 void TfDtmf::CodeChange() {
   if (Loading()) return;
+  auto step = RecordStep(sender(), true);
   EncodeDtmfCodes(all(), {cxEnt->text().toStdString(), cxEnd->text().toStdString(),
                           cxStunCode->text().toStdString()});  // marks the code plug modified
 }

@@ -56,8 +56,13 @@ void TfPassWord::Store() {
 // change stores that one again rather than an empty field over it.
 void TfPassWord::cbNpsClick(bool on) {
   cxnPasd->setEnabled(on);
+  if (Loading()) {
+    all().SetNewPassword = on;
+    return;
+  }
+  auto step = RecordStep(cbNps);  // the switch can be undone like a stored change
   all().SetNewPassword = on;
-  if (on && !Loading()) {
+  if (on) {
     auto hold = HoldLoading();
     cxnPasd->setText(QString::fromLatin1(NewPasswordText(all())));
   }

@@ -68,12 +68,14 @@ std::optional<double> TfScanFun::Entered(QLineEdit* field, double stored) {
 // holds what the fields show.
 void TfScanFun::cxFM_MinExit() {
   if (Loading()) return;
+  auto step = RecordStep(cxFM_Min);
   if (auto mhz = Entered(cxFM_Min, FmLowerBound(all())))
     cxFM_Min->setText(QString::fromStdString(FormatFmBound(StoreFmLowerBound(all(), *mhz))));
 }
 
 void TfScanFun::cxFM_MaxExit() {
   if (Loading()) return;
+  auto step = RecordStep(cxFM_Max);
   if (auto mhz = Entered(cxFM_Max, FmUpperBound(all())))
     cxFM_Max->setText(QString::fromStdString(FormatFmBound(StoreFmUpperBound(all(), *mhz))));
 }

@@ -20,6 +20,9 @@ const std::vector<MenuDef>& MainMenuTable() {
            {"nExit", "&Exit", 7, "Ctrl+X"},
        }},
       {"nEdit", "&Edit", {
+           {"nUndo", "&Undo", 70, "Ctrl+Z"},
+           {"nRedo", "&Redo", 71, "Ctrl+Y; Ctrl+Shift+Z"},
+           {"NHistory", "-", 0, ""},
            {"nChInfo", "C&hannel Information", 10, ""},
            {"nChEdit", "&Channel Edit", 11, ""},
            {"N3", "-", 0, ""},

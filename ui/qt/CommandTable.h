@@ -5,13 +5,15 @@
 
 #include <vector>
 
+#include "widgets/qt/MainOps.h"  // kTagUndo, kTagRedo
+
 namespace kx7q {
 
 struct MenuItemDef {
   const char* name;      // object name, also the language-file key
   const char* caption;   // English default; "-" for a divider
   int tag;               // command tag; 0 for dividers
-  const char* shortcut;  // "" for none
+  const char* shortcut;  // "" for none; several separated by "; "
   bool hidden = false;
 };
 

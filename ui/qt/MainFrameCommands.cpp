@@ -49,6 +49,7 @@ void TfMainFrm::NewCodePlug() {
   UpdateStatus();
   RefreshViews(1);
   db_.All.Modified = false;
+  db_.History.Reset(db_.All, true);
 }
 
 void TfMainFrm::OpenDataFile() {
@@ -88,6 +89,7 @@ bool TfMainFrm::ReadFile(const QString& path) {
   UpdateStatus();
   RefreshViews(1);
   db_.All.Modified = false;
+  db_.History.Reset(db_.All, true);
   return true;
 }
 
@@ -107,6 +109,8 @@ TfMainFrm::SaveResult TfMainFrm::SaveDataFile() {
     FileName = path;
     RememberFile(recent_, path.toStdString());
     UpdateRecentFiles();
+    // The history stays; undoing past this point counts as a change again.
+    db_.History.MarkSaved(db_.All);
   } else {
     ReportFileFailure(written, path.toStdString());
   }
@@ -202,6 +206,7 @@ void TfMainFrm::ChangeLanguage() {
   LoadMessageTexts(db_.Language, db_.All.AppDir, db_.All.LanguageName);
   FollowProgramLanguage(db_.All);
   LocaliseWindow(this, db_.All, true);
+  UpdateHistoryActions();  // the steps are named in the new language
   UpdateStatus();
   CloseAllChildren();
   BuildTree();

@@ -25,6 +25,9 @@ const ToolbarButtonDef kToolbar[] = {
     {"tbOpen", "Open", 2, Art::Open, false},
     {"tbSave", "Save", 3, Art::Save, false},
     {nullptr, nullptr, 0, Art::New, false},
+    {"tbUndo", "Undo", 70, Art::Undo, false},
+    {"tbRedo", "Redo", 71, Art::Redo, false},
+    {nullptr, nullptr, 0, Art::New, false},
     {"ToolButton3", "Channel Edit", 11, Art::ChannelEdit, true},
     {nullptr, nullptr, 0, Art::New, true},
     {"tbPrint", "Print", 5, Art::Print, false},
@@ -43,13 +46,14 @@ QString PlainCaption(const char* caption) { return QString::fromLatin1(caption).
 }  // namespace
 
 QAction* TfMainFrm::AddCommand(QMenu* menu, const char* name, const char* caption, int tag,
-                               const QKeySequence& shortcut) {
+                               const QList<QKeySequence>& shortcuts) {
   auto* action = new QAction(QString::fromLatin1(caption), this);
   action->setObjectName(QString::fromLatin1(name));
   action->setData(tag);
   // The hint; no status tip, which would cover the status bar's panels.
   action->setToolTip(PlainCaption(caption));
-  if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+  action->setShortcuts(shortcuts);
+  action->setShortcutVisibleInContextMenu(true);  // Undo and Redo appear in the grid's menu
   menu->addAction(action);
   menuActions_[tag] = action;
   switch (tag) {
@@ -83,7 +87,7 @@ void TfMainFrm::BuildMenu() {
         continue;
       }
       QAction* action = AddCommand(menu, item.name, item.caption, item.tag,
-                                   QKeySequence(QString::fromLatin1(item.shortcut)));
+                                   QKeySequence::listFromString(QString::fromLatin1(item.shortcut)));
       action->setVisible(!item.hidden);
     }
     QAction* menuAction = bar->addMenu(menu);

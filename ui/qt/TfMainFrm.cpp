@@ -104,11 +104,15 @@ TfMainFrm::TfMainFrm(Maindb& db, QWidget* parent) : QMainWindow(parent), db_(db)
   connect(Timer_, &QTimer::timeout, this, [this] { ShowClock(); });
   Timer_->start();
 
+  // Undo and Redo follow the history of the code plug.
+  db_.History.changed = [this] { UpdateHistoryActions(); };
+  UpdateHistoryActions();
+
   setWindowTitle(DecodeText(db_.All.ModelBaseName));
   resize(1024, 720);
 }
 
-TfMainFrm::~TfMainFrm() = default;
+TfMainFrm::~TfMainFrm() { db_.History.changed = nullptr; }
 
 // ---- first show and closing ----------------------------------------------------
 
@@ -153,6 +157,7 @@ void TfMainFrm::FormShow() {
   windows_->Show(kTagChannelGrid);
   // 11.
   all.Modified = false;
+  db_.History.Reset(db_.All, true);
   // 12.
   cxTree_->expandAll();
   cxTree_->setCurrentItem(cxTree_->topLevelItem(0));
@@ -250,6 +255,8 @@ void TfMainFrm::ExecuteCommand(int tag) {
     case 54: windows_->CloseAll(); return;
     case 60: ShowHelp(); return;
     case 61: ShowAbout(); return;
+    case kTagUndo: UndoStep(); return;
+    case kTagRedo: RedoStep(); return;
     case kTagTestOnline: return;
     default: break;
   }
@@ -292,6 +299,8 @@ void TfMainFrm::ResetAfterRead() {
   FileName.clear();
   UpdateStatus();
   RefreshViews(1);
+  // A new code plug, not yet saved anywhere.
+  db_.History.Reset(db_.All, false);
 }
 
 void TfMainFrm::CloseAllChildren() { windows_->CloseAll(); }

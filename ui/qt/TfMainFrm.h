@@ -22,6 +22,7 @@
 #include "core/Status.h"
 #include "i18n/RecentFiles.h"
 #include "i18n/qt/TfHelp.h"
+#include "i18n/IniFile.h"
 #include "widgets/qt/ChildWindows.h"
 #include "widgets/qt/MainOps.h"
 
@@ -55,6 +56,7 @@ class TfMainFrm : public QMainWindow, public MainOps {
   void UpdateStatus() override;
   int RunDialog(QDialog& dialog) override;
   bool OfferToSave() override;
+  void RecordReplacement(const PlugState& before, const StepLabel& label) override;
 
   // Full path of the current data file; empty for a code plug without file.
   QString FileName;
@@ -79,6 +81,10 @@ class TfMainFrm : public QMainWindow, public MainOps {
   void ToggleTree();
   void ToggleToolbar();
   void ToggleStatusBar();
+  // Edit / Undo and Redo (tags 70, 71): take the last step back, or the
+  // step last taken back again.
+  void UndoStep();
+  void RedoStep();
 
   // The first show: model, new code plug, port check, language, tree, grid.
   // Runs once, on the first showEvent; tests may call it directly.
@@ -90,7 +96,7 @@ class TfMainFrm : public QMainWindow, public MainOps {
   void UseWindowTable(const std::vector<ChildWindowEntry>& table);
   QMdiArea* MdiArea() const { return mdi_; }
   QTreeWidget* Tree() const { return cxTree_; }
-  QAction* MenuAction(int tag) const;     // nullptr when no menu entry has the tag
+  QAction* MenuAction(int tag) const override;  // nullptr when no menu entry has the tag
   QAction* ToolbarAction(int tag) const;  // nullptr when no button has the tag
   QString StatusPanel(int index) const;
   QWidget* TreePanel() const { return pTree_; }
@@ -121,7 +127,7 @@ class TfMainFrm : public QMainWindow, public MainOps {
   void BuildTreePanel();
   void BuildStatusBar();
   QAction* AddCommand(QMenu* menu, const char* name, const char* caption, int tag,
-                      const QKeySequence& shortcut = {});
+                      const QList<QKeySequence>& shortcuts = {});
   void FinishEditing();
   // A file that could not be read or written: the reason, after the path.
   void ReportFileFailure(Status status, const std::string& path);
@@ -135,6 +141,10 @@ class TfMainFrm : public QMainWindow, public MainOps {
   void WriteSettingsBack();
   void TreeItemClicked(QTreeWidgetItem* item, bool doubleClick);
   QString ChannelNodeText(int channel) const;
+  // Undo and Redo: entries and buttons enabled and named after their steps.
+  void UpdateHistoryActions();
+  // After a step was taken back or again: every open window shows the image.
+  void ShowRestoredImage();
 
   Maindb& db_;
   std::unique_ptr<ChildWindows> windows_;
@@ -160,6 +170,9 @@ class TfMainFrm : public QMainWindow, public MainOps {
   QPointer<TfHelp> help_;
   RecentFiles recent_;
   QAction* recentDivider_ = nullptr;  // from SysInfo.Ini at the first show, written back at exit
+  // The language file the steps' texts were read from, and its language.
+  IniFile languageFile_;
+  std::string languageFileName_;
 };
 
 }  // namespace kx7q

@@ -68,6 +68,24 @@ void Arrow(QPainter& p, QPointF from, QPointF to, const QColor& colour) {
   p.drawLine(to, to - u * 5 - n * 4);
 }
 
+// An arrow turning back over its own path, its head at the upper left.
+void TurnArrow(QPainter& p, const QColor& colour) {
+  QPainterPath path;
+  path.moveTo(25, 27);
+  path.cubicTo(30, 16, 22, 8, 8, 12);
+  p.setPen(QPen(colour, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(path);
+  QPainterPath head;
+  head.moveTo(4, 13);
+  head.lineTo(12, 6);
+  head.lineTo(12, 18);
+  head.closeSubpath();
+  p.setPen(QPen(colour, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(colour);
+  p.drawPath(head);
+}
+
 QPixmap Draw(Art art) {
   QPixmap pixmap = Canvas();
   QPainter p(&pixmap);
@@ -169,6 +187,14 @@ QPixmap Draw(Art art) {
       Page(p);
       p.setPen(QPen(kOrange, 3, Qt::SolidLine, Qt::RoundCap));
       p.drawLine(QPointF(11, 25), QPointF(23, 13));
+      break;
+    case Art::Undo:
+      TurnArrow(p, kBlue);
+      break;
+    case Art::Redo:
+      p.translate(kSize, 0);
+      p.scale(-1, 1);
+      TurnArrow(p, kBlue);
       break;
     case Art::TreeRoot:
       Radio(p, QRectF(10, 11, 13, 19));

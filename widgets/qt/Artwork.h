@@ -9,6 +9,7 @@ namespace kx7q {
 
 enum class Art {
   New, Open, Save, Print, Port, Read, Write, Help, ChannelEdit,
+  Undo, Redo,  // a turning arrow, back to the left / on to the right
   TreeRoot,      // tree image 9: the radio
   TreeNode,      // tree image 10
   TreeSelected,  // tree image 11

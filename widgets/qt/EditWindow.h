@@ -27,6 +27,12 @@
 //     void Store() override;   // controls -> image; MarkModified() if it should
 //   };
 //
+// Undo: every change that goes through StoreChange is one step of the code
+// plug's history, named after the control's caption (its buddy label). A
+// handler that stores by another way opens the step itself:
+//   auto step = RecordStep(cxFM_Min);  store...
+// Steps opened while one is open join it, so a handler may call others.
+//
 // The window list (ui/qt/ChildWindowTable.cpp) creates the window, sets its
 // object name, calls Refresh() and shows it inside the main window. Refresh()
 // localises the window from the current language file when LanguageIndex > 0
@@ -47,16 +53,43 @@ namespace kx7q {
 struct ReportTables;
 
 // Sets a window's loading flag for a scope; see EditWindow::HoldLoading.
+// When the outermost scope ends, the window is told that its controls show
+// the image (settled is optional).
 class LoadingScope {
  public:
-  explicit LoadingScope(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
-  ~LoadingScope() { flag_ = old_; }
+  explicit LoadingScope(bool& flag, QWidget* settled = nullptr) : flag_(flag), old_(flag), settled_(settled) {
+    flag_ = true;
+  }
+  ~LoadingScope();
   LoadingScope(const LoadingScope&) = delete;
   LoadingScope& operator=(const LoadingScope&) = delete;
 
  private:
   bool& flag_;
   bool old_;
+  QWidget* settled_;
+};
+
+// A control that shares a row with others (two bounds after one label)
+// names the row's label in this property (a QObject*), for the step's label.
+inline constexpr char kRowLabelProperty[] = "rowLabel";
+
+// One step of the history from its construction to its end; see
+// EditWindow::RecordStep.
+class StepScope {
+ public:
+  StepScope(Maindb& db, StepLabel label, int channel, bool typing);
+  ~StepScope();
+  StepScope(const StepScope&) = delete;
+  StepScope& operator=(const StepScope&) = delete;
+  // Names the step once its extent is known ("Paste 4 Channels").
+  void Name(StepLabel label, int channel);
+
+ private:
+  Maindb& db_;
+  StepLabel label_;
+  int channel_;
+  bool typing_;
 };
 
 class EditWindow : public QWidget {
@@ -82,6 +115,10 @@ class EditWindow : public QWidget {
   // Printing: put this window's lines into the report tables. Windows that
   // appear in the printed report override it; the others print nothing.
   virtual void PrintFill(ReportTables& /*tables*/) {}
+  // The image changed under the window (undo, redo): show it again, on
+  // CurrentChannel where the window shows one channel. Default: Decode()
+  // with the loading flag set.
+  virtual void Reload();
 
  public slots:
   // Connect every control's change signal here. Does nothing while loading;
@@ -100,9 +137,22 @@ class EditWindow : public QWidget {
   MainOps& main() const { return main_; }
   // For windows whose changes count as unsaved edits.
   void MarkModified() { db_.All.Modified = true; }
+
+  // A step of the history around a change made through the control:
+  //   auto step = RecordStep(eRx);  store...
+  // typing: a text field storing on every key; the keys typed into it one
+  // after the other make one step.
+  [[nodiscard]] StepScope RecordStep(const QObject* control, bool typing = false);
+  [[nodiscard]] StepScope RecordStep(const StepLabel& label, int channel) {
+    return StepScope(db_, label, channel, false);
+  }
+  // The label and channel of a change made through the control. Default: the
+  // caption of the control's label ("Squelch level"), no channel.
+  virtual StepLabel StepLabelOf(const QObject* control) const;
+  virtual int StepChannelOf(const QObject* /*control*/) const { return 0; }
   // For decodes outside Refresh (one grid row, a dependent list):
   //   auto hold = HoldLoading();  decode...
-  [[nodiscard]] LoadingScope HoldLoading() { return LoadingScope(loading_); }
+  [[nodiscard]] LoadingScope HoldLoading() { return LoadingScope(loading_, this); }
 
  private:
   Maindb& db_;

@@ -5,9 +5,17 @@
 
 #include <QString>
 
+class QAction;
 class QDialog;
 
 namespace kx7q {
+
+// The command tags of Edit / Undo and Redo, which context menus offer too.
+constexpr int kTagUndo = 70;
+constexpr int kTagRedo = 71;
+
+struct PlugState;
+struct StepLabel;
 
 class MainOps {
  public:
@@ -30,6 +38,14 @@ class MainOps {
   // "SaveProgram" and saves on Yes. False when that save failed, so the
   // caller stops and the changes are kept. Without a main window: true.
   virtual bool OfferToSave() { return true; }
+
+  // The menu entry of a command tag (to be offered in a context menu as
+  // well); nullptr when there is none.
+  virtual QAction* MenuAction(int /*tag*/) const { return nullptr; }
+  // The image was replaced as a whole (an import): records the change from
+  // before as one step under the label and shows the new image in every open
+  // window. Without a main window: nothing.
+  virtual void RecordReplacement(const PlugState& /*before*/, const StepLabel& /*label*/) {}
 
   // Runs a modal dialog and returns its result (QDialog::Accepted or
   // Rejected). The main window simply calls exec(); tests answer the dialog

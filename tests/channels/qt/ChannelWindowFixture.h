@@ -17,13 +17,12 @@
 #include "channels/ChannelCodec.h"
 #include "core/ImageDefaults.h"
 #include "core/Registry.h"
+#include "support/ChannelRecords.h"
 #include "support/qt/MessageAnswers.h"
 #include "widgets/qt/EditWindow.h"
 #include "widgets/qt/MainOps.h"
 
 namespace kx7q::test {
-
-using Record = std::array<std::uint8_t, 16>;
 
 // Follows the main window's rules for keeping the views in step: kind 0
 // reloads the grid's row, kind 2 and SelectChannelNode(2) reload the channel
@@ -68,35 +67,13 @@ class ChannelWindowTest : public ::testing::Test {
     main.all = &db.All;
   }
 
-  Record RecordOf(int n) const {
-    Record r{};
-    const std::uint8_t* p = db.All.RadioPtr(ChannelAddress(n));
-    std::copy(p, p + 16, r.begin());
-    return r;
-  }
-  void SetRecord(int n, const Record& r) { std::copy(r.begin(), r.end(), db.All.RadioPtr(ChannelAddress(n))); }
-  void EraseChannel(int n) { SetRecord(n, Record{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                                                 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}); }
+  Record RecordOf(int n) const { return test::RecordOf(db.All, n); }
+  void SetRecord(int n, const Record& r) { test::SetRecord(db.All, n, r); }
+  void EraseChannel(int n) { SetRecord(n, kErased); }
 
   Maindb db;
   FakeMain main;
   MessageAnswers boxes;
 };
-
-// Record bytes as text, for readable failures.
-inline std::string Hex(const Record& r) {
-  static const char* digits = "0123456789ABCDEF";
-  std::string s;
-  for (std::uint8_t b : r) {
-    if (!s.empty()) s += ' ';
-    s += digits[b >> 4];
-    s += digits[b & 15];
-  }
-  return s;
-}
-
-// 462.56250 MHz RX and TX, decode 67.0, encode D023N, flags 0x00.
-inline constexpr Record kProgrammed{0x50, 0x62, 0x25, 0x46, 0x50, 0x62, 0x25, 0x46,
-                                    0x70, 0x06, 0x23, 0x80, 0x00, 0xFF, 0xFF, 0xFF};
 
 }  // namespace kx7q::test

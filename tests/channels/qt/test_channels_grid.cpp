@@ -341,10 +341,10 @@ TEST_F(GridTest, CopiedRowsPasteAsWholeChannels) {
   Open();
   Click(2, 1);
   QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, Qt::ShiftModifier, CellCentre(3, 1));
-  QTest::keyClick(Grid(), Qt::Key_C, Qt::ControlModifier);
+  QTest::keyClick(Grid(), Qt::Key_Insert, Qt::ControlModifier);
   EXPECT_TRUE(QApplication::clipboard()->text().startsWith("1\t462.56250\t462.56250\t67.0\tD023N"));
   Click(6, 1);
-  QTest::keyClick(Grid(), Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(Grid(), Qt::Key_Insert, Qt::ShiftModifier);
   EXPECT_EQ(Hex(RecordOf(5)), Hex(kProgrammed));
   EXPECT_EQ(Hex(RecordOf(6)), Hex(second));
   EXPECT_EQ(grid->ForeText(7, 2), "462.56250");
@@ -355,11 +355,11 @@ TEST_F(GridTest, PasteFromAnotherBandIsClampedAndStopsAtLastChannel) {
   SetRecord(1, kProgrammed);
   Open();
   Click(2, 1);
-  QTest::keyClick(Grid(), Qt::Key_C, Qt::ControlModifier);
+  QTest::keyClick(Grid(), Qt::Key_Insert, Qt::ControlModifier);
   db.All.FreqMin = 134;
   db.All.FreqMax = 174;
   Click(17, 1);
-  QTest::keyClick(Grid(), Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(Grid(), Qt::Key_Insert, Qt::ShiftModifier);
   EXPECT_EQ(grid->ForeText(17, 2), "174.00000");
   EXPECT_EQ(grid->ForeText(17, 3), "174.00000");
   EXPECT_EQ(boxes.Texts(), QStringList{"The frequecy number come amiss!"});

@@ -59,7 +59,8 @@ TEST_F(FunctionWindows, RefreshingWritesNothing) {
 }
 
 // One pick in a window changes exactly the bytes it should, to the values
-// given, and marks the code plug modified or not.
+// given, and marks the code plug modified (VOX and key changes too: a change
+// left unmarked would be lost at exit).
 TEST_F(FunctionWindows, APickWritesItsBytesOnly) {
   struct Case {
     const char* what;
@@ -267,11 +268,12 @@ TEST_F(FunctionWindows, FmBoundEntriesAreMadeValid) {
     auto window = Open<TfScanFun>();
     auto* field = window->findChild<QLineEdit*>(c.field);
     ASSERT_NE(field, nullptr);
+    const int stored = Byte(c.address) | (Byte(c.address + 1) << 8);
     field->setText(QString::fromLatin1(c.entry));
     emit field->editingFinished();
     EXPECT_EQ(field->text(), c.shown);
     EXPECT_EQ(Byte(c.address) | (Byte(c.address + 1) << 8), c.word);
-    EXPECT_FALSE(db.All.Modified);
+    EXPECT_EQ(db.All.Modified, c.word != stored);  // a changed bound is an unsaved change
   }
 }
 
