@@ -49,7 +49,9 @@ const char* const kUsage =
     "  --wrong-reply        answer the challenge wrongly\n"
     "  --silent-after N     stop answering after N blocks\n"
     "  --break-after N      raise a line break after N blocks (once)\n"
-    "  --split-ident        send the identification in two pieces\n";
+    "  --split-ident        send the identification in two pieces\n"
+    "  --corrupt ADDRESS    store the byte at this radio address (0x000-0x19F) wrongly on write\n"
+    "  --silent-after-written N  stop answering after N written blocks\n";
 
 struct Options {
   std::string image, band = "400 - 520MHz", save;
@@ -206,6 +208,18 @@ int main(int argc, char** argv) {
       const char* v = value();
       if (!v) return Usage(a + " needs a value");
       (a == "--image" ? o.image : a == "--band" ? o.band : a == "--save" ? o.save : o.faults.modelCode) = v;
+    } else if (a == "--corrupt") {
+      const char* v = value();
+      char* end = nullptr;
+      const long address = v ? std::strtol(v, &end, 0) : -1;
+      if (!v || end == v || *end != '\0' || address < 0 || address >= kx7q::kWriteSize)
+        return Usage("--corrupt needs a radio address from 0x000 to 0x19F");
+      o.faults.corruptAddress = static_cast<int>(address);
+    } else if (a == "--silent-after-written") {
+      const char* v = value();
+      const std::optional<int> n = v ? Count(v) : std::nullopt;
+      if (!n) return Usage(a + " needs a number of blocks");
+      o.faults.silentAfterWritten = *n;
     } else if (a == "--silent-after" || a == "--break-after") {
       const char* v = value();
       const std::optional<int> n = v ? Count(v) : std::nullopt;
