@@ -152,6 +152,7 @@ std::vector<SettingKey> BuildKeys() {
   // not keep it, so a change could never be saved. The password window edits
   // it through Password.h.
   keys.push_back(ReadOnly("password", "PassWord", "PassWard", PasswordText));
+  keys.back().inRadioMemory = false;
   return keys;
 }
 

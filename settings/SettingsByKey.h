@@ -29,6 +29,9 @@ struct SettingKey {
   bool readOnly;
   std::function<std::string(const TALL&)> text;            // shown text
   std::function<Status(TALL&, const std::string&)> set;    // null when read-only
+  // False for the password: it lives outside radio memory, so neither the
+  // radio nor a data file keeps it, and comparing code plugs skips it.
+  bool inRadioMemory = true;
 };
 
 // All settings in window order: optional functions, VOX, keys, scan, DTMF,
