@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "compare/CodePlugDiff.h"
 #include "i18n/Language.h"
 
 namespace kx7q {
@@ -32,7 +33,19 @@ std::string Join(const std::vector<std::string>& lines) {
   return text;
 }
 
-// The differing 8-byte blocks by radio address, where nothing better names them.
+// The channels and settings that differ, as "Channel Information 3: RX
+// Frequency: 433.00000 -> 433.00125" (what was sent, then what the radio holds).
+std::vector<std::string> DifferingFields(const TALL& sent, const TALL& stored) {
+  std::vector<std::string> names;
+  for (const FieldDifference& d : DiffCodePlugs(sent, stored)) {
+    std::string name = d.window;
+    if (d.channel > 0) name += " " + std::to_string(d.channel);
+    names.push_back(name + ": " + d.caption + ": " + d.first + " -> " + d.second);
+  }
+  return names;
+}
+
+// The differing 8-byte blocks by radio address, for bytes no field shows.
 std::vector<std::string> DifferingBlocks(const TALL& sent, const TALL& stored) {
   std::vector<std::string> names;
   for (int a = 0; a < kWriteSize; a += kBlockSize) {
@@ -316,17 +329,18 @@ Status LinkSequence::KeepBackup() {
 }
 
 void LinkSequence::CompareAndConclude() {
-  TALL sent = ctx_.all;
-  std::copy(sent_.begin(), sent_.end(), sent.RadioPtr(0));
+  // Only the written addresses count: both plugs share everything else.
   TALL stored = scratch_;
   std::copy(engine_->ReadData().begin(), engine_->ReadData().end(), stored.RadioPtr(0));
+  TALL sent = stored;
+  std::copy(sent_.begin(), sent_.end(), sent.RadioPtr(0));
   bool same = std::all_of(blockSent_.begin(), blockSent_.end(), [](bool b) { return b; }) &&
               std::equal(sent.RadioPtr(0), sent.RadioPtr(kWriteSize), stored.RadioPtr(0));
   if (same) {
     Conclude();
     return;
   }
-  std::vector<std::string> names = setup_.compare ? setup_.compare(sent, stored) : std::vector<std::string>{};
+  std::vector<std::string> names = DifferingFields(sent, stored);
   if (names.empty()) names = DifferingBlocks(sent, stored);
   names.push_back(Closing());
   Report(Status::Fail("VerifyError", Join(names)));

@@ -40,16 +40,12 @@ struct SafeWriteOptions {
 // Keeps the radio's memory (a code plug whose radio part is what the radio
 // holds) as a backup; sets path. Failure: a message key and the reason.
 using KeepBackupFn = std::function<Status(TALL& radio, std::string& path)>;
-// The channels and settings that differ between what was sent and what the
-// radio holds, by name.
-using CompareFn = std::function<std::vector<std::string>(const TALL& sent, const TALL& stored)>;
 // The text of a message key in the user's language.
 using TextFn = std::function<std::string(std::string_view key)>;
 
 struct SequenceSetup {
   SafeWriteOptions safe{false, false};  // writes only
   KeepBackupFn keepBackup;              // needed when safe.backup
-  CompareFn compare;                    // empty: the differing blocks by address
   TextFn text;                          // empty: the English defaults
   LinkTrace* trace = nullptr;           // optional
   std::string tracePath;                // named in failure messages when not empty

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "LinkHarness.h"
+#include "channels/ChannelEdit.h"
 
 namespace kx7q {
 namespace {
@@ -193,40 +194,31 @@ TEST(SafeWrite, BackupThatCannotBeKeptStopsBeforeTheWrite) {
   EXPECT_TRUE(s.bench.view.finishedAt);
 }
 
-TEST(SafeWrite, CorruptedByteIsFoundAndItsBlockNamedWithTheBackup) {
-  RadioFaults faults;
-  faults.corruptAddress = 0x123;
-  SafeBench s({true, true}, faults);
-  s.ShowAndOk();
-  s.bench.Run(30000);
-  EXPECT_EQ(s.bench.view.messages, std::vector<std::string>{"VerifyError"});
-  EXPECT_EQ(s.Detail(), "0x120-0x127\nThe radio's previous memory is kept in the backup /backups/1.dat");
-  EXPECT_FALSE(s.sequence->Succeeded());
-  ASSERT_TRUE(s.bench.view.finishedAt);
-  EXPECT_EQ(*s.bench.view.finishedAt - s.bench.view.messageTimes.back(), 300);
-}
-
-TEST(SafeWrite, CompareNamesTheDifferencesByTheCallersNames) {
-  RadioFaults faults;
-  faults.corruptAddress = 0x015;
-  SafeBench s({false, true}, faults);
-  // The sequence hands both plugs to the caller's comparison.
-  SequenceSetup setup;
-  setup.safe = {false, true};
-  setup.compare = [](const TALL& sent, const TALL& stored) {
-    std::vector<std::string> names;
-    if (sent.Radio(0x015) != stored.Radio(0x015)) names.push_back("Channel 1: Encode");
-    return names;
+TEST(SafeWrite, CorruptedByteIsFoundAndNamedWithTheBackup) {
+  struct Case {
+    int address;
+    const char* named;
   };
-  LinkSequence sequence(LinkDirection::Write, LinkContext{s.bench.all, s.bench.registry, s.bench.bands},
-                        s.bench.port, s.bench.timers, s.bench.view, setup);
-  s.bench.sequence = &sequence;
-  sequence.Show(s.bench.all.PortName);
-  s.bench.Run(100);
-  sequence.Ok();
-  s.bench.Run(30000);
-  EXPECT_EQ(s.bench.view.messages, std::vector<std::string>{"VerifyError"});
-  EXPECT_EQ(s.Detail(), "Channel 1: Encode");
+  const Case cases[] = {
+      {0x011, "Channel Information 1: RX Frequency: 433.12500 -> "},
+      {0x005, "0x000-0x007"},  // a byte that no window shows is named by its block
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.address);
+    RadioFaults faults;
+    faults.corruptAddress = c.address;
+    SafeBench s({true, true}, faults);
+    NewChannel(s.bench.all, 1, "433.12500");
+    s.ShowAndOk();
+    s.bench.Run(30000);
+    EXPECT_EQ(s.bench.view.messages, std::vector<std::string>{"VerifyError"});
+    EXPECT_EQ(s.Detail().rfind(c.named, 0), 0u) << s.Detail();
+    EXPECT_NE(s.Detail().find("\nThe radio's previous memory is kept in the backup /backups/1.dat"),
+              std::string::npos);
+    EXPECT_FALSE(s.sequence->Succeeded());
+    ASSERT_TRUE(s.bench.view.finishedAt);
+    EXPECT_EQ(*s.bench.view.finishedAt - s.bench.view.messageTimes.back(), 300);
+  }
 }
 
 TEST(SafeWrite, RadioFallingSilentMidWriteIsReportedPartlyWrittenWithTheBackup) {
