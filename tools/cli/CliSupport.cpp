@@ -26,7 +26,14 @@ std::string MessageOf(const Status& status) {
       if (status.key == m.key) known = true;
     text = known ? MessageText(status.key) : status.key;
   }
-  if (!status.detail.empty()) text += " (" + status.detail + ")";
+  if (status.detail.find('\n') != std::string::npos) {
+    // Several lines (the fields a check found different, a backup's path): one each.
+    std::string lines = status.detail;
+    for (std::size_t at = 0; (at = lines.find('\n', at)) != std::string::npos; at += 3) lines.replace(at, 1, "\n  ");
+    text += "\n  " + lines;
+  } else if (!status.detail.empty()) {
+    text += " (" + status.detail + ")";
+  }
   return text;
 }
 

@@ -40,7 +40,7 @@ TEST(LinkCli, ReadThenWriteBack) {
 
   const QString saved = dir.filePath("radio.dat");
   SimProcess sim({"--save", saved, "--once"});
-  const CliRun w = RunCli({"write", "--port", sim.Path(), read});
+  const CliRun w = RunCli({"write", "--no-backup", "--no-verify", "--port", sim.Path(), read});
   EXPECT_EQ(w.exitCode, 0) << w.err.toStdString();
   EXPECT_TRUE(w.err.contains("Writing Completed.")) << w.err.toStdString();
   ASSERT_TRUE(sim.WaitForExit());
