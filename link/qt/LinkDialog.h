@@ -11,8 +11,8 @@
 #include <fstream>
 #include <memory>
 
-#include "app/Startup.h"
 #include "link/KeptFiles.h"
+#include "program/Startup.h"
 #include "link/qt/LinkSession.h"
 
 class QProgressBar;

@@ -8,8 +8,8 @@
 #include <iostream>
 #include <memory>
 
-#include "app/Startup.h"
 #include "link/KeptFiles.h"
+#include "program/Startup.h"
 #include "link/qt/LinkSession.h"
 #include "tools/cli/CliSupport.h"
 
