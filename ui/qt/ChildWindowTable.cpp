@@ -5,6 +5,7 @@
 #include "channels/qt/TfBInfoEdit.h"
 #include "channels/qt/TfChInfo.h"
 #include "link/qt/TfReadRadio.h"
+#include "link/qt/TfSafeWrite.h"
 #include "link/qt/TfWriteRadio.h"
 #include "settings/qt/TfDtmf.h"
 #include "settings/qt/TfEmbeddedMessage.h"
@@ -51,6 +52,7 @@ const std::vector<CommandEntry>& CommandTable() {
       {18, RunDialog<TfEmbeddedMessage>},  // embedded message
       {20, ReadFromRadio},                 // read from the radio
       {21, RunDialog<TfWriteRadio>},       // write to the radio
+      {33, RunDialog<TfSafeWrite>},        // the safeguards of a write
   };
   return table;
 }

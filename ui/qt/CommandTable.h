@@ -32,5 +32,7 @@ constexpr int kTagStatusBar = 42;
 constexpr int kTagTestOnline = 22;
 constexpr int kTagChannelGrid = 10;
 constexpr int kTagChannelEdit = 11;
+constexpr int kTagRestore = 23;
+constexpr int kTagTrace = 34;  // a switch: the check mark shows TraceLine
 
 }  // namespace kx7q

@@ -1,5 +1,5 @@
-// The main window's commands: New, Open, Save, Save As; model, port and
-// language set-up; help and about.
+// The main window's commands: New, Open, Save, Save As, Restore From Backup;
+// model, port and language set-up, the trace switch; help and about.
 #include <QFileInfo>
 #include <QComboBox>
 
@@ -11,6 +11,7 @@
 #include "widgets/qt/Localise.h"
 #include "i18n/qt/TfFrmAbout.h"
 #include "i18n/qt/TfSetLanguage.h"
+#include "link/qt/TfRestore.h"
 #include "link/qt/TfSetPort.h"
 #include "ui/qt/CommandTable.h"
 #include "ui/qt/TfMainFrm.h"
@@ -48,22 +49,45 @@ void TfMainFrm::OpenDataFile() {
   const QString path = chooseOpenFile ? chooseOpenFile() : QString();
   if (path.isEmpty()) return;
   FileName = path;
+  if (!ReadCodePlug(path)) return;
+  UpdateStatus();
+  RefreshViews(1);
+  db_.All.Modified = false;
+}
+
+// Reads a data file into the code plug. A refused file is reported and leaves
+// the code plug as it was, belonging to no file, so that a later Save cannot
+// overwrite the refused file with it unasked.
+bool TfMainFrm::ReadCodePlug(const QString& path) {
   const Status read = ReadDataFile(db_.All, db_.MacList, db_.FrqList, path.toStdString());
   if (!read) {
-    // The code plug is as it was; it no longer belongs to any file, so that
-    // a later Save cannot overwrite the refused file with it unasked.
     FileName.clear();
     if (read.key == "ModError")
       Inform(db_.Language, "ModError", this);
     else
       ReportFileFailure(read, path.toStdString());
     UpdateStatus();
-    return;
+    return false;
   }
   BuildTree();
-  UpdateStatus();
-  RefreshViews(1);
-  db_.All.Modified = false;
+  return true;
+}
+
+// A backup kept before a write becomes the code plug as a read does: with no
+// file name (a Save must not overwrite the backup), marked as changed, ready
+// to be written back.
+void TfMainFrm::RestoreFromBackup() {
+  TfRestore dialog(db_, DefaultBackupFolder(), this);
+  if (RunDialog(dialog) != QDialog::Accepted || dialog.Chosen().empty()) return;
+  if (!OfferToSave()) return;
+  if (!ReadCodePlug(QString::fromStdString(dialog.Chosen()))) return;
+  db_.All.Modified = true;
+  ResetAfterRead();
+}
+
+void TfMainFrm::ToggleTrace() {
+  db_.All.TraceLine = !db_.All.TraceLine;
+  MenuAction(kTagTrace)->setChecked(db_.All.TraceLine);
 }
 
 TfMainFrm::SaveResult TfMainFrm::SaveDataFile() {

@@ -59,6 +59,9 @@ class TfMainFrm : public QMainWindow, public MainOps {
   enum class SaveResult { Written, Cancelled, Failed };
   void NewCodePlug();
   void OpenDataFile();
+  bool ReadCodePlug(const QString& path);
+  void RestoreFromBackup();
+  void ToggleTrace();
   SaveResult SaveDataFile();
   void SaveDataFileAs();
   void ModelSetup();

@@ -1,0 +1,68 @@
+#include "link/qt/TfRestore.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "widgets/qt/Localise.h"
+
+namespace kx7q {
+
+TfRestore::TfRestore(Maindb& db, const std::string& folder, QWidget* parent)
+    : QDialog(parent), backups_(BackupFolder(folder).List()) {
+  setObjectName("fRestore");
+  setWindowTitle("Restore From Backup");
+  gvBackups = new QTableWidget(static_cast<int>(backups_.size()), 4, this);
+  gvBackups->setObjectName("gvBackups");
+  gvBackups->setHorizontalHeaderLabels({"No.", "Date", "Model", "Serial Number"});
+  gvBackups->verticalHeader()->hide();
+  gvBackups->setSelectionBehavior(QAbstractItemView::SelectRows);
+  gvBackups->setSelectionMode(QAbstractItemView::SingleSelection);
+  gvBackups->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  gvBackups->horizontalHeader()->setStretchLastSection(true);
+  lbNone = new QLabel(DecodeText(db.Language.Text("NoBackups")), this);
+  lbNone->setObjectName("lbNone");
+  btnOk = new QPushButton("&Ok", this);
+  btnOk->setObjectName("btnOk");
+  btnOk->setDefault(true);
+  btnCancel = new QPushButton("&Cancel", this);
+  btnCancel->setObjectName("btnCancel");
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(gvBackups);
+  layout->addWidget(lbNone);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(btnOk);
+  buttons->addWidget(btnCancel);
+  layout->addLayout(buttons);
+  resize(520, 360);
+
+  if (db.All.LanguageIndex > 0) LocaliseWindow(this, db.All, false);
+  for (int row = 0; row < gvBackups->rowCount(); ++row) {
+    const BackupEntry& b = backups_[static_cast<std::size_t>(row)];
+    const QStringList cells = {QString::number(row + 1), QString::fromStdString(b.when),
+                               QString::fromStdString(b.model), QString::fromStdString(b.serial)};
+    for (int c = 0; c < cells.size(); ++c) gvBackups->setItem(row, c, new QTableWidgetItem(cells[c]));
+  }
+  gvBackups->resizeColumnsToContents();
+  gvBackups->setVisible(!backups_.empty());
+  lbNone->setVisible(backups_.empty());
+  btnOk->setEnabled(!backups_.empty());
+  if (!backups_.empty()) gvBackups->selectRow(0);
+
+  auto choose = [this] {
+    const int row = gvBackups->currentRow();
+    if (row < 0 || row >= static_cast<int>(backups_.size())) return;
+    chosen_ = backups_[static_cast<std::size_t>(row)].path;
+    accept();
+  };
+  connect(btnOk, &QPushButton::clicked, this, choose);
+  connect(gvBackups, &QTableWidget::cellDoubleClicked, this, choose);
+  connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+}  // namespace kx7q
