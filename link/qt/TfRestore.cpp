@@ -23,8 +23,8 @@ TfRestore::TfRestore(Maindb& db, const std::string& folder, QWidget* parent)
   gvBackups->setSelectionMode(QAbstractItemView::SingleSelection);
   gvBackups->setEditTriggers(QAbstractItemView::NoEditTriggers);
   gvBackups->horizontalHeader()->setStretchLastSection(true);
+  // A message text of the program's, not a caption of the window's own.
   lbNone = new QLabel(DecodeText(db.Language.Text("NoBackups")), this);
-  lbNone->setObjectName("lbNone");
   btnOk = new QPushButton("&Ok", this);
   btnOk->setObjectName("btnOk");
   btnOk->setDefault(true);

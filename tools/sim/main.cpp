@@ -50,7 +50,8 @@ const char* const kUsage =
     "  --silent-after N     stop answering after N blocks\n"
     "  --break-after N      raise a line break after N blocks (once)\n"
     "  --split-ident        send the identification in two pieces\n"
-    "  --corrupt ADDRESS    store the byte at this radio address (0x000-0x19F) wrongly on write\n"
+    "  --corrupt ADDRESS    store the byte at this radio address (0x000-0x19F or decimal) wrongly\n"
+    "                       on write: the block is acknowledged, the byte's lowest bit flipped\n"
     "  --silent-after-written N  stop answering after N written blocks\n";
 
 struct Options {
@@ -211,7 +212,8 @@ int main(int argc, char** argv) {
     } else if (a == "--corrupt") {
       const char* v = value();
       char* end = nullptr;
-      const long address = v ? std::strtol(v, &end, 0) : -1;
+      const bool hex = v && (std::strncmp(v, "0x", 2) == 0 || std::strncmp(v, "0X", 2) == 0);
+      const long address = v ? std::strtol(hex ? v + 2 : v, &end, hex ? 16 : 10) : -1;
       if (!v || end == v || *end != '\0' || address < 0 || address >= kx7q::kWriteSize)
         return Usage("--corrupt needs a radio address from 0x000 to 0x19F");
       o.faults.corruptAddress = static_cast<int>(address);

@@ -23,6 +23,8 @@
 #include "i18n/qt/TfFrmAbout.h"
 #include "i18n/qt/TfSetLanguage.h"
 #include "link/qt/TfReadRadio.h"
+#include "link/qt/TfRestore.h"
+#include "link/qt/TfSafeWrite.h"
 #include "link/qt/TfSetPort.h"
 #include "link/qt/TfWriteRadio.h"
 #include "settings/qt/TfEmbeddedMessage.h"
@@ -120,6 +122,8 @@ TEST_F(UiWindowTexts, EditWindowsAndDialogsHaveEveryTextInTheEnglishFile) {
   dialogs.emplace_back(new TfFrmAbout(db));
   dialogs.emplace_back(new TfReadRadio(db));
   dialogs.emplace_back(new TfWriteRadio(db));
+  dialogs.emplace_back(new TfSafeWrite(db));
+  dialogs.emplace_back(new TfRestore(db, dir.File("no-backups")));
   dialogs.emplace_back(new TfEmbeddedMessage(db));
   dialogs.emplace_back(new TfToneOption(db));
   for (const auto& dialog : dialogs) ExpectKeys(dialog.get());
