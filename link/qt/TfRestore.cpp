@@ -1,12 +1,12 @@
 #include "link/qt/TfRestore.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "widgets/qt/DialogButtons.h"
 #include "widgets/qt/Localise.h"
 
 namespace kx7q {
@@ -25,20 +25,14 @@ TfRestore::TfRestore(Maindb& db, const std::string& folder, QWidget* parent)
   gvBackups->horizontalHeader()->setStretchLastSection(true);
   // A message text of the program's, not a caption of the window's own.
   lbNone = new QLabel(DecodeText(db.Language.Text("NoBackups")), this);
-  btnOk = new QPushButton("&Ok", this);
-  btnOk->setObjectName("btnOk");
-  btnOk->setDefault(true);
-  btnCancel = new QPushButton("&Cancel", this);
-  btnCancel->setObjectName("btnCancel");
+  const DialogButtons buttons = MakeOkCancel(this);
+  btnOk = buttons.ok;
+  btnCancel = buttons.cancel;
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(gvBackups);
   layout->addWidget(lbNone);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(btnOk);
-  buttons->addWidget(btnCancel);
-  layout->addLayout(buttons);
+  layout->addLayout(buttons.row);
   resize(520, 360);
 
   if (db.All.LanguageIndex > 0) LocaliseWindow(this, db.All, false);
@@ -62,7 +56,6 @@ TfRestore::TfRestore(Maindb& db, const std::string& folder, QWidget* parent)
   };
   connect(btnOk, &QPushButton::clicked, this, choose);
   connect(gvBackups, &QTableWidget::cellDoubleClicked, this, choose);
-  connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 }  // namespace kx7q

@@ -1,10 +1,10 @@
 #include "link/qt/TfSafeWrite.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "widgets/qt/DialogButtons.h"
 #include "widgets/qt/Localise.h"
 
 namespace kx7q {
@@ -16,20 +16,14 @@ TfSafeWrite::TfSafeWrite(Maindb& db, QWidget* parent) : QDialog(parent), db_(db)
   cbBackup->setObjectName("cbBackup");
   cbVerify = new QCheckBox("Read the radio back after writing and compare", this);
   cbVerify->setObjectName("cbVerify");
-  btnOk = new QPushButton("&Ok", this);
-  btnOk->setObjectName("btnOk");
-  btnOk->setDefault(true);
-  btnCancel = new QPushButton("&Cancel", this);
-  btnCancel->setObjectName("btnCancel");
+  const DialogButtons buttons = MakeOkCancel(this);
+  btnOk = buttons.ok;
+  btnCancel = buttons.cancel;
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(cbBackup);
   layout->addWidget(cbVerify);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(btnOk);
-  buttons->addWidget(btnCancel);
-  layout->addLayout(buttons);
+  layout->addLayout(buttons.row);
 
   if (db_.All.LanguageIndex > 0) LocaliseWindow(this, db_.All, false);
   cbBackup->setChecked(db_.All.SafeBackup);
@@ -40,7 +34,6 @@ TfSafeWrite::TfSafeWrite(Maindb& db, QWidget* parent) : QDialog(parent), db_(db)
     db_.All.SafeVerify = cbVerify->isChecked();
     accept();
   });
-  connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 }  // namespace kx7q
