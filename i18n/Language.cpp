@@ -52,6 +52,10 @@ const std::vector<MessageDefault>& MessageDefaults() {
       {"BackupFile", "The radio's previous memory is kept in the backup"},
       {"TraceFile", "Trace of the line:"},
       {"NoBackups", "There are no backups yet."},
+      // The virtual radio: the mark of its port, a band it does not know.
+      {"VirtualPort", "(virtual radio)"},
+      {"BandUnknown", "The band is not known."},
+      {"FaultValue", "The value of the fault is not valid."},
   };
   return defaults;
 }

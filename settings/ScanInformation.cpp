@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "channels/DecimalText.h"
+#include "core/DecimalText.h"
 
 namespace kx7q {
 

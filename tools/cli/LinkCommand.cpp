@@ -9,8 +9,10 @@
 #include <memory>
 
 #include "link/KeptFiles.h"
+#include "link/VirtualRadioSetup.h"
 #include "program/Startup.h"
 #include "link/qt/LinkSession.h"
+#include "link/qt/VirtualRadioHost.h"
 #include "tools/cli/CliSupport.h"
 
 namespace kx7q::cli {
@@ -71,6 +73,17 @@ TransferResult RunTransfer(LinkDirection direction, const std::string& port, con
     app = std::make_unique<QCoreApplication>(argc, argv);
   }
   Maindb& db = Db();
+  // "virtual...": a virtual radio served by this process, on its own terminal.
+  std::unique_ptr<VirtualRadioHost> virtualRadio;
+  std::string device = port;
+  if (IsVirtualPort(port)) {
+    RadioMemory memory{};
+    const Status made = VirtualPortMemory(port, db.MacList, db.FrqList, db.All.BandText, memory);
+    if (!made) return {false, made};
+    virtualRadio = std::make_unique<VirtualRadioHost>(memory, RadioFaults{}, false);
+    if (const Status started = virtualRadio->Start(); !started) return {false, started};
+    device = virtualRadio->Path().toStdString();
+  }
   const bool reading = direction == LinkDirection::Read;
   SequenceSetup setup;
   setup.text = [](std::string_view key) { return MessageText(key); };
@@ -92,7 +105,7 @@ TransferResult RunTransfer(LinkDirection direction, const std::string& port, con
   LinkSession session(direction, LinkContext{db.All, db.MacList, db.FrqList}, view,
                       QString::fromStdString(db.SettingsPath), std::move(setup));
   view.start = [&session] { session.Sequence().Ok(); };
-  QTimer::singleShot(0, [&] { session.Sequence().Show(port); });
+  QTimer::singleShot(0, [&] { session.Sequence().Show(device); });
   QCoreApplication::exec();
   session.Sequence().Close();
   if (view.seconds >= 0) {

@@ -16,6 +16,7 @@
 #include "settings/qt/TfScanFun.h"
 #include "settings/qt/TfVoxFun.h"
 #include "print/qt/ReportCommands.h"
+#include "ui/qt/VirtualRadioCommand.h"
 
 namespace kx7q {
 namespace {
@@ -53,6 +54,7 @@ const std::vector<CommandEntry>& CommandTable() {
       {20, ReadFromRadio},                 // read from the radio
       {21, RunDialog<TfWriteRadio>},       // write to the radio
       {33, RunDialog<TfSafeWrite>},        // the safeguards of a write
+      {35, VirtualRadioCommand},           // the virtual radio as the port of this run
   };
   return table;
 }

@@ -38,6 +38,7 @@ const std::vector<MenuDef>& MainMenuTable() {
       {"nSetup", "&Setup", {
            {"nModel", "&Model Information", 30, ""},
            {"nCom", "&Communication Port", 31, ""},
+           {"nVirtualRadio", "&Virtual Radio...", 35, ""},
            {"nLanguage", "Language File Setup", 32, ""},
            {"nSafeWrite", "Safe &Write...", 33, ""},
            {"nTrace", "&Trace of the Line", 34, ""},

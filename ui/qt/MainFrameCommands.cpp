@@ -13,6 +13,7 @@
 #include "i18n/qt/TfSetLanguage.h"
 #include "link/qt/TfRestore.h"
 #include "link/qt/TfSetPort.h"
+#include "link/qt/VirtualRadioPort.h"
 #include "ui/qt/CommandTable.h"
 #include "ui/qt/TfMainFrm.h"
 
@@ -132,6 +133,7 @@ void TfMainFrm::ModelSetup() {
 void TfMainFrm::SetPort() {
   TfSetPort dialog(db_, presentPorts ? presentPorts() : QStringList(), this);
   RunDialog(dialog);
+  if (auto* radio = findChild<VirtualRadioPort*>()) radio->PortChosen();
   UpdateStatus();
 }
 
