@@ -26,16 +26,6 @@ using test::SimProcess;
 
 class SafeWriteWindow : public test::MainFrameFixture {
  protected:
-  void SetUp() override {
-    // Backups and traces go to this test's folder, not the user's.
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dir.File("data")));
-    qputenv("XDG_STATE_HOME", QByteArray::fromStdString(dir.File("state")));
-  }
-  void TearDown() override {
-    qunsetenv("XDG_DATA_HOME");
-    qunsetenv("XDG_STATE_HOME");
-  }
-
   // The program with COM7 on the virtual radio's terminal.
   void Start(const QStringList& simArgs) {
     sim = std::make_unique<SimProcess>(simArgs);
