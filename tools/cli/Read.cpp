@@ -14,16 +14,11 @@ const char* const kReadHelp =
     "Usage: kx7q-cli read [--port PORT] [--trace TRACE.txt] -o FILE.dat\n\n"
     "Reads the radio on PORT (\"COMn\" or a device path such as /dev/ttyUSB0;\n"
     "default: the port of SysInfo.Ini) and saves its code plug as FILE.dat.\n"
-    "PORT \"virtual\", \"virtual:BAND\" or \"virtual:FILE.dat\" reads a virtual radio run
-"
-    "by the tool itself, holding a new code plug with example channels (of the
-"
-    "band, e.g. \"virtual:134-174\") or the code plug of the file.
-"
-    "Progress goes to standard error. A failed read writes no file.
-"
-    "  --trace FILE   write a trace of the line (every byte with its time) to FILE
-";
+    "PORT \"virtual\", \"virtual:BAND\" or \"virtual:FILE.dat\" reads a virtual radio run\n"
+    "by the tool itself, holding a new code plug with example channels (of the\n"
+    "band, e.g. \"virtual:134-174\") or the code plug of the file.\n"
+    "Progress goes to standard error. A failed read writes no file.\n"
+    "  --trace FILE   write a trace of the line (every byte with its time) to FILE\n";
 
 int RunRead(const Args& args) {
   std::string port = Db().All.PortName;

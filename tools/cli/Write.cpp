@@ -14,29 +14,17 @@ const char* const kWriteHelp =
     "                      [--trace TRACE.txt] FILE.dat\n\n"
     "Writes the code plug of FILE.dat to the radio on PORT (\"COMn\" or a device\n"
     "path such as /dev/ttyUSB0; default: the port of SysInfo.Ini). The radio must\n"
-    "report the file's model. Progress goes to standard error. PORT \"virtual\"
-"
-    "(or \"virtual:BAND\", \"virtual:FILE.dat\") writes to a virtual radio run by the
-"
-    "tool itself, to try the exchange.
-
-"
-    "First the radio's whole memory is read and kept as a data file in the backups
-"
-    "folder (see kx7q-cli backups); a radio that cannot be read is not written.
-"
-    "After the write the radio is read back and compared with what was sent; the
-"
-    "channels and settings that differ are named.
-"
-    "  --no-backup       write without keeping the radio's memory first
-"
-    "  --no-verify       do not read the radio back after writing
-"
-    "  --backup-dir DIR  keep the backup in DIR instead of the backups folder
-"
-    "  --trace FILE      write a trace of the line (every byte with its time) to FILE
-";
+    "report the file's model. Progress goes to standard error. PORT \"virtual\"\n"
+    "(or \"virtual:BAND\", \"virtual:FILE.dat\") writes to a virtual radio run by the\n"
+    "tool itself, to try the exchange.\n\n"
+    "First the radio's whole memory is read and kept as a data file in the backups\n"
+    "folder (see kx7q-cli backups); a radio that cannot be read is not written.\n"
+    "After the write the radio is read back and compared with what was sent; the\n"
+    "channels and settings that differ are named.\n"
+    "  --no-backup       write without keeping the radio's memory first\n"
+    "  --no-verify       do not read the radio back after writing\n"
+    "  --backup-dir DIR  keep the backup in DIR instead of the backups folder\n"
+    "  --trace FILE      write a trace of the line (every byte with its time) to FILE\n";
 
 int RunWrite(const Args& args) {
   std::string port = Db().All.PortName;
