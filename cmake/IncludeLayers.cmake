@@ -6,8 +6,9 @@
 set(KX7Q_LAYERS
   "core"
   "i18n channels"
-  "settings link print"
+  "settings print"
   "compare csv"
+  "link"
   "program"
   "widgets/qt"
   "core/qt i18n/qt channels/qt settings/qt link/qt print/qt compare/qt csv/qt"

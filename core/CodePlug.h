@@ -40,6 +40,9 @@ struct TALL {
   int PicId = 0;
   bool Modified = false;
   std::string HelpName;
+  bool SafeBackup = true;   // a write keeps the radio's memory first (SysInfo.Ini Backup)
+  bool SafeVerify = true;   // a write reads the radio back and compares (Verify)
+  bool TraceLine = false;   // the dialogs write a trace of the line (Trace)
   bool TestOnlineVisible = false;
   bool SetNewPassword = false;
   bool VoxInhibitVisible = false;

@@ -19,4 +19,19 @@ Status FileFailure(std::string key, const std::string& path, int error) {
   }
 }
 
+std::string FillArgs(std::string_view pattern, const std::vector<std::string>& args) {
+  std::string text;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const char c = pattern[i];
+    if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '0' && pattern[i + 1] <= '9') {
+      const auto n = static_cast<std::size_t>(pattern[i + 1] - '0');
+      if (n >= 1 && n <= args.size()) text += args[n - 1];
+      ++i;
+      continue;
+    }
+    text += c;
+  }
+  return text;
+}
+
 }  // namespace kx7q

@@ -9,6 +9,7 @@
 // ReasonText (i18n/Language.h) gives the line in the user's language.
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,5 +34,9 @@ struct Status {
 // ("WhyNoSuchFile", "WhyNoPermission", "WhyDiskFull", ... or "WhySystem" with
 // the system's own words).
 Status FileFailure(std::string key, const std::string& path, int error);
+
+// pattern with %1, %2, ... replaced by args, in one pass (a "%" inside an
+// argument is never taken for a placeholder).
+std::string FillArgs(std::string_view pattern, const std::vector<std::string>& args);
 
 }  // namespace kx7q

@@ -55,6 +55,21 @@ const std::vector<MessageDefault>& MessageDefaults() {
       {"BandDigits", "The band limits in the file are not valid."},
       // Printing: the printer or the print-to-file target refused the report.
       {"PrintError", "The report could not be printed."},
+      // Safe writes: the backup before, the check after, and what a stop leaves.
+      {"PhaseBackup", "Backing up"},
+      {"PhaseWrite", "Writing"},
+      {"PhaseVerify", "Verifying"},
+      {"WriteVerified", "Writing Completed and verified."},
+      {"CancelledUnchanged", "Cancelled before anything was written: the radio is unchanged."},
+      {"WriteCancelled", "Writing was cancelled: the radio may be partly written."},
+      {"WriteStopped", "Writing stopped before the end: the radio may be partly written."},
+      {"VerifyCancelled", "Cancelled during the check: the write was not verified."},
+      {"NotVerified", "The radio was written, but reading it back failed: the write was not verified."},
+      {"VerifyError", "The radio does not hold what was written. These differ:"},
+      {"BackupFailed", "The radio's memory could not be kept as a backup, so nothing was written."},
+      {"BackupFile", "The radio's previous memory is kept in the backup"},
+      {"TraceFile", "Trace of the line:"},
+      {"NoBackups", "There are no backups yet."},
       // The virtual radio: the mark of its port, a band it does not know.
       {"VirtualPort", "(virtual radio)"},
       {"BandUnknown", "The band is not known."},

@@ -47,6 +47,9 @@ void ReadSettings(TALL& all, const IniFile& file) {
   all.LanguageIndex = IntegerOr(file.Read(kSettingsSection, "DefaultLanguage", "0"), 0);
   all.HelpName = file.Read(kSettingsSection, "Help", "BJ");
   all.PicId = IntegerOr(file.Read(kSettingsSection, "PicID", "0"), 0) + 1;
+  all.SafeBackup = IntegerOr(file.Read(kSettingsSection, "Backup", "1"), 1) != 0;
+  all.SafeVerify = IntegerOr(file.Read(kSettingsSection, "Verify", "1"), 1) != 0;
+  all.TraceLine = IntegerOr(file.Read(kSettingsSection, "Trace", "0"), 0) != 0;
   const auto languages = LanguageList(file);
   all.LanguageName.clear();
   if (all.LanguageIndex >= 0 && static_cast<std::size_t>(all.LanguageIndex) < languages.size())
@@ -57,6 +60,9 @@ void WriteSettings(const TALL& all, IniFile& file) {
   file.Write(kSettingsSection, "Com", all.PortName);
   file.Write(kSettingsSection, "DefaultLanguage", std::to_string(all.LanguageIndex));
   file.Write(kSettingsSection, "PicID", std::to_string(all.PicId - 1));
+  file.Write(kSettingsSection, "Backup", all.SafeBackup ? "1" : "0");
+  file.Write(kSettingsSection, "Verify", all.SafeVerify ? "1" : "0");
+  file.Write(kSettingsSection, "Trace", all.TraceLine ? "1" : "0");
 }
 
 }  // namespace kx7q

@@ -1,6 +1,7 @@
 #pragma once
 // SysInfo.Ini, section [SysInfo]: port, current language, language list,
-// help file base name and the picture number.
+// help file base name, the picture number, and the safeguards of a write
+// (Backup, Verify: 1 or 0, both 1 by default) and the trace switch (Trace, 0 by default).
 
 #include <string>
 #include <string_view>
@@ -19,9 +20,10 @@ constexpr const char* kSettingsSection = "SysInfo";
 std::vector<std::string> SplitList(std::string_view text);
 
 // Reads Com, DefaultLanguage, Help, PicID and Language into PortName,
-// LanguageIndex, HelpName, PicId and LanguageName (defaults for what is missing).
+// LanguageIndex, HelpName, PicId and LanguageName, and Backup, Verify and Trace
+// into SafeBackup, SafeVerify and TraceLine (defaults for what is missing).
 void ReadSettings(TALL& all, const IniFile& file);
-// Writes Com, DefaultLanguage and PicID; other keys stay as they were.
+// Writes Com, DefaultLanguage, PicID, Backup, Verify and Trace; other keys stay as they were.
 void WriteSettings(const TALL& all, IniFile& file);
 
 // The language list (file base names) and the display names for the current language.

@@ -76,6 +76,8 @@ class LinkEngine {
 
   // A read has completed and been committed to the code plug.
   bool Succeeded() const { return succeeded_; }
+  // The radio's memory as a completed read received it, before the clamps.
+  const std::array<std::uint8_t, kRadioSize>& ReadData() const { return readData_; }
   LinkState State() const { return state_; }
   bool Closed() const { return closed_; }
   std::uint8_t KeyByte() const { return key_; }

@@ -1,6 +1,8 @@
 #include "link/RadioFaultTable.h"
 
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 #include "core/Numbers.h"
 
@@ -26,6 +28,20 @@ bool AfterBlocks(RadioFaults& faults, const std::string& value) {
   const std::optional<int> n = Blocks(value);
   if (!n) return false;
   faults.*Count = *n;
+  return true;
+}
+
+bool CorruptAt(RadioFaults& faults, const std::string& value) {
+  const bool hex = value.size() > 2 && value[0] == '0' && (value[1] == 'x' || value[1] == 'X');
+  std::size_t used = 0;
+  int address = -1;
+  try {
+    address = std::stoi(hex ? value.substr(2) : value, &used, hex ? 16 : 10);
+  } catch (const std::exception&) {
+    return false;
+  }
+  if (used != value.size() - (hex ? 2 : 0) || address < 0 || address >= kWriteSize) return false;
+  faults.corruptAddress = address;
   return true;
 }
 
@@ -57,6 +73,11 @@ const std::vector<RadioFaultDef>& RadioFaultTable() {
        Switch<&RadioFaults::strayByteBeforeAck>},
       {"--split-ident", "send the identification in two pieces", "cbSplitIdent",
        "Its identification in two pieces", FaultValue::None, "", false, Switch<&RadioFaults::splitIdent>},
+      {"--corrupt", "store the byte at this address wrongly on write (its block is acknowledged)", "cbCorrupt",
+       "Stores this address wrongly when written:", FaultValue::Address, "0x011", true, CorruptAt},
+      {"--silent-after-written", "stop answering after N written blocks", "cbSilentAfterWritten",
+       "Falls silent after this many written blocks:", FaultValue::Blocks, "5", true,
+       AfterBlocks<&RadioFaults::silentAfterWritten>},
   };
   return table;
 }
@@ -71,6 +92,7 @@ const char* FaultValueHint(FaultValue value) {
   switch (value) {
     case FaultValue::Blocks: return "a number of blocks (0-1000)";
     case FaultValue::ModelCode: return "four characters";
+    case FaultValue::Address: return "a radio address from 0x000 to 0x19F";
     case FaultValue::None: break;
   }
   return "no value";

@@ -15,6 +15,7 @@ enum class FaultValue {
   None,       // a switch
   Blocks,     // a number of blocks, 0-1000
   ModelCode,  // four characters
+  Address,    // a radio address that is written, 0x000-0x19F ("0x" and hex digits, or decimal)
 };
 
 struct RadioFaultDef {

@@ -100,6 +100,7 @@ void VirtualRadio::Command(Answer& answer) {
     if (std::memcmp(frame_.data(), kWakeUp, 7) != 0) return;
     key_ = frame_[7];
     blocks_ = 0;
+    writtenInSession_ = 0;
     if (faults_.strayByteBeforeAck)
       answer.sends.push_back({0x00, kAck});
     else
@@ -127,16 +128,21 @@ void VirtualRadio::Command(Answer& answer) {
     answer.sends.push_back(std::move(reply));
   } else {
     std::copy(frame_.begin() + 4, frame_.end(), memory_.begin() + address);
+    // A silent corruption: the radio acknowledges, but keeps one byte wrongly.
+    if (faults_.corruptAddress >= address && faults_.corruptAddress < address + kBlockSize)
+      memory_[static_cast<std::size_t>(faults_.corruptAddress)] ^= 0x01;
     ++written_;
+    ++writtenInSession_;
     answer.sends.push_back({kAck});
   }
   ++blocks_;
 }
 
 // The block faults: silence or a line break once the set number of blocks
-// has been served. True when the radio does not answer normally.
+// has been served (or written). True when the radio does not answer normally.
 bool VirtualRadio::BlockFault(Answer& answer) {
-  if (faults_.silentAfterBlocks >= 0 && blocks_ >= faults_.silentAfterBlocks) {
+  if ((faults_.silentAfterBlocks >= 0 && blocks_ >= faults_.silentAfterBlocks) ||
+      (faults_.silentAfterWritten >= 0 && writtenInSession_ >= faults_.silentAfterWritten)) {
     stage_ = Stage::Mute;
     return true;
   }

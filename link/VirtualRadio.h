@@ -25,6 +25,8 @@ struct RadioFaults {
   int silentAfterBlocks = -1;        // stops answering once this many blocks were served
   int lineBreakAfterBlocks = -1;     // once per run: a line break instead of the answer after N blocks
   bool splitIdent = false;           // the identification in two sends
+  int corruptAddress = -1;           // on write, stores the byte at this radio address with bit 0 flipped
+  int silentAfterWritten = -1;       // stops answering once this many blocks were written in a session
 };
 
 class VirtualRadio {
@@ -60,6 +62,7 @@ class VirtualRadio {
   std::uint8_t key_ = 0;
   int blocks_ = 0;
   int written_ = 0;
+  int writtenInSession_ = 0;
   bool breakSent_ = false;
 };
 

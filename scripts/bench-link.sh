@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Times a read and a write against the virtual radio paced at the real line
-# rate (9600 baud, 11 bits a byte) and prints them beside the floor: the bytes
-# on the line plus the protocol's own pauses (450 + 50 + 5 ms).
+# Times a read, a plain write and a safe write (backup, write and verify)
+# against the virtual radio paced at the real line rate (9600 baud, 11 bits a
+# byte) and prints them beside the floor: the bytes on the line plus the
+# protocol's own pauses (450 + 50 + 5 ms a session). The safe write's floor is
+# two read floors plus the write floor.
 #
 #   scripts/bench-link.sh [BUILD_DIR] [RUNS]
 #
@@ -22,8 +24,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-start_sim() {  # starts a paced radio; sets sim_pid and port
-  "$sim" --pace --once "$@" >"$work/sim.out" 2>/dev/null &
+start_sim() {  # starts a paced radio for one session; sets sim_pid and port
+  "$sim" --pace "$@" >"$work/sim.out" 2>/dev/null &
   sim_pid=$!
   for _ in $(seq 50); do [ -s "$work/sim.out" ] && break; sleep 0.05; done
   port="$(head -1 "$work/sim.out")"
@@ -35,6 +37,7 @@ transfer() {
   t0=$(date +%s.%N)
   "$cli" "$@" 2>"$work/err" || { echo "transfer failed:" >&2; tr '\r' '\n' <"$work/err" >&2; exit 1; }
   t1=$(date +%s.%N)
+  kill "$sim_pid" 2>/dev/null || true
   wait "$sim_pid" 2>/dev/null || true
   sim_pid=""
   took=$(tr '\r' '\n' <"$work/err" | sed -n 's/.*(\([0-9.]*\) s).*/\1/p' | tail -1)
@@ -43,11 +46,11 @@ transfer() {
 
 # Lines of "engine process" seconds -> one line of figures beside the floor
 # (the bytes on the line plus the pauses).
-report() {  # name bytes
-  awk -v name="$1" -v bytes="$2" '
+report() {  # name bytes sessions
+  awk -v name="$1" -v bytes="$2" -v sessions="$3" '
     { n++; sum += $1; proc += $2; if (n == 1 || $1 < best) best = $1 }
     END {
-      floor = bytes * 11 / 9600 + 0.505; mean = sum / n
+      floor = bytes * 11 / 9600 + 0.505 * sessions; mean = sum / n
       printf "%-6s %5d bytes  floor %.3f s  measured mean %.3f s (best %.3f s, %d runs)  added %+.1f %%  whole process %.3f s\n",
         name, bytes, floor, mean, best, n, (mean / floor - 1) * 100, proc / n
     }'
@@ -64,7 +67,13 @@ done
 results_write=""
 for _ in $(seq "$runs"); do
   start_sim
-  results_write+="$(transfer write --port "$port" "$work/read.dat")"$'\n'
+  results_write+="$(transfer write --no-backup --no-verify --port "$port" "$work/read.dat")"$'\n'
 done
-printf "%s" "$results_read" | report read 1018
-printf "%s" "$results_write" | report write 722
+results_safe=""
+for _ in $(seq "$runs"); do
+  start_sim
+  results_safe+="$(transfer write --backup-dir "$work/backups" --port "$port" "$work/read.dat")"$'\n'
+done
+printf "%s" "$results_read" | report read 1018 1
+printf "%s" "$results_write" | report write 722 1
+printf "%s" "$results_safe" | report safe 2758 3

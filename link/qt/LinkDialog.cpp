@@ -13,7 +13,7 @@ LinkDialog::LinkDialog(LinkDirection direction, Maindb& db, QWidget* parent)
     : QDialog(parent),
       db_(db),
       session_(direction, LinkContext{db.All, db.MacList, db.FrqList}, *this, QString::fromStdString(db.SettingsPath),
-               this) {
+               Setup(direction), this) {
   setModal(true);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
@@ -38,25 +38,48 @@ LinkDialog::LinkDialog(LinkDirection direction, Maindb& db, QWidget* parent)
   layout->addLayout(buttons);
   setFixedSize(360, 90);
 
-  connect(btnOk, &QPushButton::clicked, this, [this] { session_.Engine().Ok(); });
+  connect(btnOk, &QPushButton::clicked, this, [this] { session_.Sequence().Ok(); });
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-LinkDialog::~LinkDialog() { session_.Engine().Close(); }
+LinkDialog::~LinkDialog() { session_.Sequence().Close(); }
+
+// The safeguards and the trace as Setup has them, for the session made next.
+SequenceSetup LinkDialog::Setup(LinkDirection direction) {
+  SequenceSetup setup;
+  // The sequence composes its lines in UTF-8, as the message box reads them.
+  setup.text = [this](std::string_view key) { return DecodeText(db_.Language.Text(key)).toStdString(); };
+  if (direction == LinkDirection::Write) {
+    setup.safe = {db_.All.SafeBackup, db_.All.SafeVerify};
+    backups_ = std::make_unique<BackupFolder>(DefaultBackupFolder());
+    setup.keepBackup = [this](TALL& radio, std::string& path) { return backups_->Keep(radio, path); };
+  }
+  std::string path;
+  // A trace that cannot be made is left out; the transfer itself goes on.
+  if (db_.All.TraceLine && NewTracePath(DefaultTraceFolder(), path)) {
+    traceFile_.open(path, std::ios::trunc);
+    if (traceFile_) {
+      trace_ = std::make_unique<LinkTrace>(traceFile_);
+      setup.trace = trace_.get();
+      setup.tracePath = path;
+    }
+  }
+  return setup;
+}
 
 void LinkDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (shown_) return;
   shown_ = true;
   if (db_.All.LanguageIndex > 0) LocaliseWindow(this, db_.All, false);
-  session_.Engine().Show(db_.All.PortName);
+  session_.Sequence().Show(db_.All.PortName);
 }
 
 // Every way out (Cancel, the close box, Escape, the end of a transfer) comes
 // here: the transfer is abandoned before the dialog goes.
 void LinkDialog::done(int) {
-  session_.Engine().Close();
-  const bool completed = session_.Engine().Succeeded() || completed_;
+  session_.Sequence().Cancel();  // a safe write says what the radio is left with
+  const bool completed = session_.Sequence().Succeeded() || completed_;
   QDialog::done(completed ? QDialog::Accepted : QDialog::Rejected);
 }
 
@@ -66,12 +89,19 @@ void LinkDialog::Progress(int position, int maximum) {
 }
 
 void LinkDialog::Message(const Status& message) {
-  if (message.key == "WriteOk") completed_ = true;
+  if (message.key == "WriteOk" || message.key == "WriteVerified") completed_ = true;
   InformFailure(db_.Language, message, this);
 }
 
 void LinkDialog::EnableOk(bool enabled) { btnOk->setEnabled(enabled); }
 
 void LinkDialog::Finish() { done(QDialog::Rejected); }
+
+void LinkDialog::Phase(LinkPhase phase, int, int count) {
+  if (count < 2) return;  // a plain read or write shows a bare bar
+  const char* key = phase == LinkPhase::Backup ? "PhaseBackup" : phase == LinkPhase::Write ? "PhaseWrite" : "PhaseVerify";
+  pBar->setFormat(DecodeText(db_.Language.Text(key)) + "  %p%");
+  pBar->setTextVisible(true);
+}
 
 }  // namespace kx7q

@@ -1,13 +1,14 @@
 #pragma once
-// One transfer's machinery: the serial port, the Qt timers and the protocol
-// engine, wired together. The read and write dialogs and the command line
-// each own one and supply the view.
+// One transfer's machinery: the serial port, the Qt timers and the link
+// sequence (one protocol session, or the three of a safe write), wired
+// together. The read and write dialogs and the command line each own one and
+// supply the view.
 
 #include <QObject>
 #include <QString>
 #include <memory>
 
-#include "link/LinkEngine.h"
+#include "link/LinkSequence.h"
 #include "link/qt/LinkTimersQt.h"
 #include "link/qt/SerialLink.h"
 
@@ -16,18 +17,18 @@ namespace kx7q {
 class LinkSession : public QObject {
   Q_OBJECT
  public:
-  LinkSession(LinkDirection direction, LinkContext context, LinkView& view, const QString& settingsPath,
-              QObject* parent = nullptr);
+  LinkSession(LinkDirection direction, LinkContext context, SequenceView& view, const QString& settingsPath,
+              SequenceSetup setup = {}, QObject* parent = nullptr);
   ~LinkSession() override;
 
-  LinkEngine& Engine() { return *engine_; }
-  const LinkEngine& Engine() const { return *engine_; }
+  LinkSequence& Sequence() { return *sequence_; }
+  const LinkSequence& Sequence() const { return *sequence_; }
   SerialLink& Port() { return port_; }
 
  private:
   SerialLink port_;
   LinkTimersQt timers_;
-  std::unique_ptr<LinkEngine> engine_;
+  std::unique_ptr<LinkSequence> sequence_;
 };
 
 }  // namespace kx7q

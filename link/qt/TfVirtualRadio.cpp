@@ -77,9 +77,9 @@ TfVirtualRadio::TfVirtualRadio(Maindb& db, QWidget* parent) : QDialog(parent), d
       spin->setRange(0, kMostBlocks);
       spin->setValue(QString::fromLatin1(fault.defaultValue).toInt());
       value = spin;
-    } else if (fault.value == FaultValue::ModelCode) {
+    } else if (fault.value == FaultValue::ModelCode || fault.value == FaultValue::Address) {
       auto* edit = new QLineEdit(QString::fromLatin1(fault.defaultValue), gbFaults);
-      edit->setMaxLength(4);
+      edit->setMaxLength(fault.value == FaultValue::ModelCode ? 4 : 5);
       value = edit;
     }
     const int row = static_cast<int>(faultRows_.size());

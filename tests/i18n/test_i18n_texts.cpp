@@ -54,6 +54,9 @@ TEST(I18nSettings, DefaultsWithoutAFile) {
   EXPECT_EQ(all.LanguageName, "Chinese");
   EXPECT_EQ(all.HelpName, "BJ");
   EXPECT_EQ(all.PicId, 1);
+  EXPECT_TRUE(all.SafeBackup);
+  EXPECT_TRUE(all.SafeVerify);
+  EXPECT_FALSE(all.TraceLine);
   EXPECT_EQ(LanguageDisplayNames(IniFile(), "Chinese"),
             (std::vector<std::string>{"\xD6\xD0\xCE\xC4", "\xD3\xA2\xCE\xC4"}));
 }
@@ -84,9 +87,17 @@ TEST(I18nSettings, WriteBackKeepsOtherKeys) {
   ReadSettings(all, ini);
   all.PortName = "COM3";
   all.LanguageIndex = 1;
+  all.SafeVerify = false;
+  all.TraceLine = true;
   WriteSettings(all, ini);
   EXPECT_EQ(ini.Text(),
-            "[SysInfo]\nCom=COM3\nHelp=XY\nLanguage=English|Chinese\nDefaultLanguage=1\nPicID=0\n[Ports]\nCOM7=/dev/pts/3\n");
+            "[SysInfo]\nCom=COM3\nHelp=XY\nLanguage=English|Chinese\nDefaultLanguage=1\nPicID=0\nBackup=1\n"
+            "Verify=0\nTrace=1\n[Ports]\nCOM7=/dev/pts/3\n");
+  TALL again;
+  ReadSettings(again, ini);
+  EXPECT_TRUE(again.SafeBackup);
+  EXPECT_FALSE(again.SafeVerify);
+  EXPECT_TRUE(again.TraceLine);
 }
 
 // The File menu's list: newest first, no repeats, nine at most, kept in

@@ -15,6 +15,7 @@
 #include "core/ImageDefaults.h"
 #include "core/Registry.h"
 #include "link/LinkEngine.h"
+#include "link/LinkSequence.h"
 #include "link/VirtualRadio.h"
 
 namespace kx7q::test {
@@ -91,7 +92,7 @@ class FakeTimers : public LinkTimers {
   std::map<LinkTimer, std::pair<long long, long long>> due;
 };
 
-class RecordingView : public LinkView {
+class RecordingView : public SequenceView {
  public:
   explicit RecordingView(const FakeTimers& clock) : clock_(clock) {}
   void Progress(int position, int maximum) override {
@@ -102,11 +103,13 @@ class RecordingView : public LinkView {
   }
   void Message(const Status& m) override {
     messages.push_back(m.key);
+    details.push_back(m.detail);
     messageTimes.push_back(clock_.now);
     ++calls;
     if (onMessage) onMessage(m);
   }
   void EnableOk(bool on) override { okEnabled = on; ++calls; }
+  void Phase(LinkPhase phase, int, int) override { phases.push_back(phase); }
   void Finish() override {
     if (!finishedAt) finishedAt = clock_.now;
     ++finishCalls;
@@ -114,7 +117,9 @@ class RecordingView : public LinkView {
   }
 
   std::vector<std::string> messages;
+  std::vector<std::string> details;
   std::vector<long long> messageTimes;
+  std::vector<LinkPhase> phases;
   int progress = -1, maximumSeen = 0, maxProgress = 0;
   bool okEnabled = true;
   std::optional<long long> finishedAt;
@@ -180,13 +185,14 @@ struct LinkBench {
         Flight f = std::move(inFlight.front());
         inFlight.erase(inFlight.begin());
         if (f.lineBreak)
-          engine->LineError();
+          sequence ? sequence->LineError() : engine->LineError();
         else
-          engine->BytesReceived(f.bytes.data(), f.bytes.size());
+          sequence ? sequence->BytesReceived(f.bytes.data(), f.bytes.size())
+                   : engine->BytesReceived(f.bytes.data(), f.bytes.size());
         continue;
       }
       if (auto t = timers.TakeDue()) {
-        engine->TimerExpired(*t);
+        sequence ? sequence->TimerExpired(*t) : engine->TimerExpired(*t);
         continue;
       }
       std::optional<long long> next = timers.Next();
@@ -212,6 +218,7 @@ struct LinkBench {
   RecordingView view;
   FarEnd farEnd;
   std::unique_ptr<LinkEngine> engine;
+  LinkSequence* sequence = nullptr;  // when set, the far end and the timers talk to it instead
   std::string nowText = "2024-03-09 08:07:06";
   int random04 = 2;
   int latency = 0;
@@ -231,6 +238,17 @@ inline Bytes HandshakeBytes(std::uint8_t key) {
   const ChallengePacket p = MakeChallengePacket(kLettersAtoO);
   b.insert(b.end(), p.begin(), p.end());
   b.push_back(0x06);
+  return b;
+}
+
+// The PC's bytes of a complete read with key 0x63 (port 3).
+inline Bytes CompleteReadBytes() {
+  Bytes b = HandshakeBytes(0x63);
+  for (int a = 0; a < 0x1B0; a += 8) {
+    b.insert(b.end(), {'R', static_cast<std::uint8_t>(a >> 8), static_cast<std::uint8_t>(a & 0xFF), 0x08});
+    b.push_back(0x06);
+  }
+  b.push_back('E');
   return b;
 }
 

@@ -18,17 +18,6 @@ struct Snapshot {
 };
 Snapshot Take(const TALL& a) { return {a.Image, a.Modified, a.ModelName, a.BandText, a.FreqMin, a.FreqMax}; }
 
-// The PC's bytes of a complete read with key 0x63 (port 3).
-Bytes CompleteReadBytes() {
-  Bytes b = test::HandshakeBytes(0x63);
-  for (int a = 0; a < 0x1B0; a += 8) {
-    b.insert(b.end(), {'R', static_cast<std::uint8_t>(a >> 8), static_cast<std::uint8_t>(a & 0xFF), 0x08});
-    b.push_back(0x06);
-  }
-  b.push_back('E');
-  return b;
-}
-
 TEST(LinkRead, CompleteReadByteForByteAndCommit) {
   LinkBench bench(LinkDirection::Read);
   const Snapshot before = Take(bench.all);
@@ -43,7 +32,7 @@ TEST(LinkRead, CompleteReadByteForByteAndCommit) {
   bench.ShowAndOk();
   bench.Run(10000);
 
-  EXPECT_EQ(bench.port.Wire(), CompleteReadBytes());
+  EXPECT_EQ(bench.port.Wire(), test::CompleteReadBytes());
   ASSERT_GE(answers.size(), 4u);
   EXPECT_EQ(answers[0], Bytes{0x06});
   EXPECT_EQ(answers[1][6], 0x36);  // the key 0x63 with swapped nibbles
@@ -283,7 +272,7 @@ TEST(LinkRead, LineErrorWhileWaitingForOkStartsTheTransfer) {
   EXPECT_TRUE(bench.port.sent.empty());
   bench.engine->LineError();
   bench.Run(10000);
-  EXPECT_EQ(bench.port.Wire(), CompleteReadBytes());
+  EXPECT_EQ(bench.port.Wire(), test::CompleteReadBytes());
   EXPECT_EQ(bench.view.messages, std::vector<std::string>{"ReadOk"});
 }
 

@@ -27,7 +27,14 @@ std::string MessageOf(const Status& status) {
     text = known ? MessageText(status.key) : status.key;
   }
   const std::string reason = ReasonLine(Db().Language, status).toUtf8().toStdString();
-  if (!reason.empty()) text += " (" + reason + ")";
+  if (reason.find('\n') != std::string::npos) {
+    // Several lines (the fields a check found different, a backup's path): one each.
+    std::string lines = reason;
+    for (std::size_t at = 0; (at = lines.find('\n', at)) != std::string::npos; at += 3) lines.replace(at, 1, "\n  ");
+    text += "\n  " + lines;
+  } else if (!reason.empty()) {
+    text += " (" + reason + ")";
+  }
   return text;
 }
 

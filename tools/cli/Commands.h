@@ -27,6 +27,7 @@ int RunImportCsv(const Args& args);
 int RunReport(const Args& args);
 int RunRead(const Args& args);
 int RunWrite(const Args& args);
+int RunBackups(const Args& args);
 
 extern const char* const kNewHelp;
 extern const char* const kShowHelp;
@@ -37,6 +38,7 @@ extern const char* const kImportCsvHelp;
 extern const char* const kReportHelp;
 extern const char* const kReadHelp;
 extern const char* const kWriteHelp;
+extern const char* const kBackupsHelp;
 
 inline const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
@@ -49,6 +51,7 @@ inline const std::vector<Command>& Commands() {
       {"report", "write the printed report of a data file as a PDF file", kReportHelp, RunReport},
       {"read", "read a radio over the serial port into a data file", kReadHelp, RunRead},
       {"write", "write a data file to a radio over the serial port", kWriteHelp, RunWrite},
+      {"backups", "list the radios' memories kept before each write", kBackupsHelp, RunBackups},
   };
   return commands;
 }

@@ -1,17 +1,35 @@
 #pragma once
-// Reading and writing a radio from the command line: the engine and the
+// Reading and writing a radio from the command line: the sequence and the
 // serial port of the dialogs, with progress on standard error.
 
 #include <string>
+#include <vector>
 
 #include "core/Status.h"
-#include "link/LinkEngine.h"
+#include "link/LinkSequence.h"
 
 namespace kx7q::cli {
 
+struct TransferOptions {
+  SafeWriteOptions safe{true, true};  // a write's backup and verify
+  std::string backupFolder;           // empty: the usual backups folder
+  std::string tracePath;              // empty: no trace
+};
+
+struct TransferResult {
+  bool done = false;  // the read was committed, or the write (and its checks) completed
+  Status message;     // the final message (ReadOk, WriteOk, WriteVerified or the failure)
+};
+
 // Runs one transfer on the port ("COMn" or a device path) against the
-// program's code plug (Db().All). Returns the failure, or Ok once the read
-// has been committed or the write completed.
-Status RunTransfer(LinkDirection direction, const std::string& port);
+// program's code plug (Db().All).
+TransferResult RunTransfer(LinkDirection direction, const std::string& port, const TransferOptions& options = {});
+
+// Reads the options a transfer command shares (--trace FILE; for a write also
+// --no-backup, --no-verify, --backup-dir DIR) at args[i], advancing i past a
+// value. Returns false when args[i] is none of them; sets error when its
+// value is missing.
+bool TransferOption(LinkDirection direction, const std::vector<std::string>& args, std::size_t& i,
+                    TransferOptions& options, std::string& error);
 
 }  // namespace kx7q::cli

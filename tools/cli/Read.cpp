@@ -11,19 +11,26 @@
 namespace kx7q::cli {
 
 const char* const kReadHelp =
-    "Usage: kx7q-cli read [--port PORT] -o FILE.dat\n\n"
+    "Usage: kx7q-cli read [--port PORT] [--trace TRACE.txt] -o FILE.dat\n\n"
     "Reads the radio on PORT (\"COMn\" or a device path such as /dev/ttyUSB0;\n"
     "default: the port of SysInfo.Ini) and saves its code plug as FILE.dat.\n"
     "PORT \"virtual\", \"virtual:BAND\" or \"virtual:FILE.dat\" reads a virtual radio run\n"
     "by the tool itself, holding a new code plug with example channels (of the\n"
     "band, e.g. \"virtual:134-174\") or the code plug of the file.\n"
-    "Progress goes to standard error. A failed read writes no file.\n";
+    "Progress goes to standard error. A failed read writes no file.\n"
+    "  --trace FILE   write a trace of the line (every byte with its time) to FILE\n";
 
 int RunRead(const Args& args) {
   std::string port = Db().All.PortName;
   std::string output;
+  TransferOptions options;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    std::string error;
+    if (TransferOption(LinkDirection::Read, args, i, options, error)) {
+      if (!error.empty()) return UsageError("read", error);
+      continue;
+    }
     if ((a == "--port" || a == "-o" || a == "--output") && i + 1 >= args.size())
       return UsageError("read", a + " needs a value");
     if (a == "--port")
@@ -35,11 +42,11 @@ int RunRead(const Args& args) {
   }
   if (output.empty()) return UsageError("read", "the data file to write (-o FILE.dat) is missing");
 
-  const Status read = RunTransfer(LinkDirection::Read, port);
-  if (!read) return Fail(read);
+  const TransferResult read = RunTransfer(LinkDirection::Read, port, options);
+  if (!read.done) return Fail(read.message);
   const Status saved = WriteDataFile(Db().All, output);
   if (!saved) return Fail(saved);
-  std::cerr << MessageOf(Status::Fail("ReadOk")) << "\n";
+  std::cerr << MessageOf(read.message) << "\n";
   return kExitOk;
 }
 

@@ -10,18 +10,33 @@
 namespace kx7q::cli {
 
 const char* const kWriteHelp =
-    "Usage: kx7q-cli write [--port PORT] FILE.dat\n\n"
+    "Usage: kx7q-cli write [--port PORT] [--no-backup] [--no-verify] [--backup-dir DIR]\n"
+    "                      [--trace TRACE.txt] FILE.dat\n\n"
     "Writes the code plug of FILE.dat to the radio on PORT (\"COMn\" or a device\n"
     "path such as /dev/ttyUSB0; default: the port of SysInfo.Ini). The radio must\n"
     "report the file's model. Progress goes to standard error. PORT \"virtual\"\n"
     "(or \"virtual:BAND\", \"virtual:FILE.dat\") writes to a virtual radio run by the\n"
-    "tool itself, to try the exchange.\n";
+    "tool itself, to try the exchange.\n\n"
+    "First the radio's whole memory is read and kept as a data file in the backups\n"
+    "folder (see kx7q-cli backups); a radio that cannot be read is not written.\n"
+    "After the write the radio is read back and compared with what was sent; the\n"
+    "channels and settings that differ are named.\n"
+    "  --no-backup       write without keeping the radio's memory first\n"
+    "  --no-verify       do not read the radio back after writing\n"
+    "  --backup-dir DIR  keep the backup in DIR instead of the backups folder\n"
+    "  --trace FILE      write a trace of the line (every byte with its time) to FILE\n";
 
 int RunWrite(const Args& args) {
   std::string port = Db().All.PortName;
   std::string input;
+  TransferOptions options;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    std::string error;
+    if (TransferOption(LinkDirection::Write, args, i, options, error)) {
+      if (!error.empty()) return UsageError("write", error);
+      continue;
+    }
     if (a == "--port") {
       if (i + 1 >= args.size()) return UsageError("write", "--port needs a value");
       port = args[++i];
@@ -37,9 +52,9 @@ int RunWrite(const Args& args) {
   const Status loaded = LoadDataFile(input);
   if (!loaded) return Fail(loaded);
 
-  const Status written = RunTransfer(LinkDirection::Write, port);
-  if (!written) return Fail(written);
-  std::cerr << MessageOf(Status::Fail("WriteOk")) << "\n";
+  const TransferResult written = RunTransfer(LinkDirection::Write, port, options);
+  if (!written.done) return Fail(written.message);
+  std::cerr << MessageOf(written.message) << "\n";
   return kExitOk;
 }
 

@@ -42,6 +42,7 @@ std::string Usage() {
     std::string option = fault.option;
     if (fault.value == kx7q::FaultValue::Blocks) option += " N";
     if (fault.value == kx7q::FaultValue::ModelCode) option += " CODE";
+    if (fault.value == kx7q::FaultValue::Address) option += " ADDRESS";
     option.resize(std::max<std::size_t>(option.size() + 1, 21), ' ');
     text += "  " + option + fault.help + "\n";
   }

@@ -7,6 +7,7 @@
 #include "compare/qt/TfCompare.h"
 #include "csv/qt/CsvCommands.h"
 #include "link/qt/TfReadRadio.h"
+#include "link/qt/TfSafeWrite.h"
 #include "link/qt/TfWriteRadio.h"
 #include "settings/qt/TfDtmf.h"
 #include "settings/qt/TfEmbeddedMessage.h"
@@ -54,6 +55,7 @@ const std::vector<CommandEntry>& CommandTable() {
       {18, RunDialog<TfEmbeddedMessage>},  // embedded message
       {20, ReadFromRadio},                 // read from the radio
       {21, RunDialog<TfWriteRadio>},       // write to the radio
+      {33, RunDialog<TfSafeWrite>},        // the safeguards of a write
       {35, VirtualRadioCommand},           // the virtual radio as the port of this run
       {80, ExportChannelsCsvCommand},      // channel list out
       {81, ImportChannelsCsvCommand},      // channel list in, after its change report

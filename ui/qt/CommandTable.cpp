@@ -40,12 +40,15 @@ const std::vector<MenuDef>& MainMenuTable() {
            {"nRead", "&Read From Radio", 20, "Ctrl+R"},
            {"nWrite", "&Write To Radio", 21, "Ctrl+W"},
            {"nTestOnline", "&Test Online", 22, ""},
+           {"nRestore", "Restore From &Backup...", 23, ""},
        }},
       {"nSetup", "&Setup", {
            {"nModel", "&Model Information", 30, ""},
            {"nCom", "&Communication Port", 31, ""},
            {"nVirtualRadio", "&Virtual Radio...", 35, ""},
            {"nLanguage", "Language File Setup", 32, ""},
+           {"nSafeWrite", "Safe &Write...", 33, ""},
+           {"nTrace", "&Trace of the Line", 34, ""},
        }},
       {"nView", "&View", {
            {"nTreeView", "Tree &View", 40, ""},

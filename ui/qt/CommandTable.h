@@ -36,5 +36,7 @@ constexpr int kTagChannelGrid = 10;
 constexpr int kTagChannelEdit = 11;
 // The File menu's recent files: tags 90 (newest) to 98.
 constexpr int kTagFirstRecentFile = 90;
+constexpr int kTagRestore = 23;
+constexpr int kTagTrace = 34;  // a switch: the check mark shows TraceLine
 
 }  // namespace kx7q

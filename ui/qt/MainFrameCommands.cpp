@@ -1,6 +1,7 @@
-// The main window's commands: New, Open, Save, Save As; model, port and
-// language set-up; help and about.
+// The main window's commands: New, Open, Save, Save As, Restore From Backup;
+// model, port and language set-up, the trace switch; help and about.
 #include <QAction>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 #include "i18n/qt/TfFrmAbout.h"
 #include "i18n/qt/TfHelp.h"
 #include "i18n/qt/TfSetLanguage.h"
+#include "link/qt/TfRestore.h"
 #include "link/qt/TfSetPort.h"
 #include "link/qt/VirtualRadioPort.h"
 #include "ui/qt/CommandTable.h"
@@ -68,29 +70,54 @@ void TfMainFrm::OpenRecentFile(int index) {
 
 bool TfMainFrm::ReadFile(const QString& path) {
   FileName = path;
-  const Status read = ReadDataFile(db_.All, db_.MacList, db_.FrqList, path.toStdString());
-  if (!read) {
-    // The code plug is as it was; it no longer belongs to any file, so that
-    // a later Save cannot overwrite the refused file with it unasked.
-    FileName.clear();
-    if (read.key == "ModError")
-      Inform(db_.Language, "ModError", this);
-    else
-      ReportFileFailure(read, path.toStdString());
+  if (!ReadCodePlug(path)) {
     // A listed file that is gone or unusable leaves the list.
     ForgetFile(recent_, path.toStdString());
     UpdateRecentFiles();
-    UpdateStatus();
     return false;
   }
   RememberFile(recent_, path.toStdString());
   UpdateRecentFiles();
-  BuildTree();
   UpdateStatus();
   RefreshViews(1);
   db_.All.Modified = false;
   db_.History.Reset(db_.All, true);
   return true;
+}
+
+// Reads a data file into the code plug. A refused file is reported and leaves
+// the code plug as it was, belonging to no file, so that a later Save cannot
+// overwrite the refused file with it unasked.
+bool TfMainFrm::ReadCodePlug(const QString& path) {
+  const Status read = ReadDataFile(db_.All, db_.MacList, db_.FrqList, path.toStdString());
+  if (!read) {
+    FileName.clear();
+    if (read.key == "ModError")
+      Inform(db_.Language, "ModError", this);
+    else
+      ReportFileFailure(read, path.toStdString());
+    UpdateStatus();
+    return false;
+  }
+  BuildTree();
+  return true;
+}
+
+// A backup kept before a write becomes the code plug as a read does: with no
+// file name (a Save must not overwrite the backup), marked as changed, ready
+// to be written back.
+void TfMainFrm::RestoreFromBackup() {
+  TfRestore dialog(db_, DefaultBackupFolder(), this);
+  if (RunDialog(dialog) != QDialog::Accepted || dialog.Chosen().empty()) return;
+  if (!OfferToSave()) return;
+  if (!ReadCodePlug(QString::fromStdString(dialog.Chosen()))) return;
+  db_.All.Modified = true;
+  ResetAfterRead();
+}
+
+void TfMainFrm::ToggleTrace() {
+  db_.All.TraceLine = !db_.All.TraceLine;
+  MenuAction(kTagTrace)->setChecked(db_.All.TraceLine);
 }
 
 TfMainFrm::SaveResult TfMainFrm::SaveDataFile() {

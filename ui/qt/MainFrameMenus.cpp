@@ -101,6 +101,8 @@ void TfMainFrm::BuildMenu() {
   nStatusbar_->setCheckable(true);
   nStatusbar_->setChecked(true);
   nTestOnline_->setVisible(db_.All.TestOnlineVisible);
+  menuActions_.at(kTagTrace)->setCheckable(true);
+  menuActions_.at(kTagTrace)->setChecked(db_.All.TraceLine);
 }
 
 void TfMainFrm::BuildToolbar() {

@@ -219,9 +219,11 @@ void TfMainFrm::ExecuteCommand(int tag) {
     case 2: OpenDataFile(); return;
     case 3: SaveDataFile(); return;
     case 4: SaveDataFileAs(); return;
+    case kTagRestore: RestoreFromBackup(); return;
     case 30: ModelSetup(); return;
     case 31: SetPort(); return;
     case 32: ChangeLanguage(); return;
+    case kTagTrace: ToggleTrace(); return;
     case 50: mdi_->cascadeSubWindows(); return;
     case 51:
     case 52: {

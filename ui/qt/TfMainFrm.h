@@ -70,6 +70,9 @@ class TfMainFrm : public QMainWindow, public MainOps {
   void OpenDataFile();
   // Opens entry index (0 = newest) of the File menu's list of recent files.
   void OpenRecentFile(int index);
+  bool ReadCodePlug(const QString& path);
+  void RestoreFromBackup();
+  void ToggleTrace();
   SaveResult SaveDataFile();
   void SaveDataFileAs();
   void ModelSetup();

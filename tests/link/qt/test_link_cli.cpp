@@ -1,6 +1,7 @@
 // kx7q-cli read and write against the virtual radio.
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -17,7 +18,11 @@ struct CliRun {
 };
 
 CliRun RunCli(const QStringList& args) {
+  static const QTemporaryDir home;  // backups of writes go here, not to the user's folder
   QProcess cli;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("XDG_DATA_HOME", home.path());
+  cli.setProcessEnvironment(env);
   cli.start(QStringLiteral(KX7Q_BIN_DIR "/kx7q-cli"), args);
   EXPECT_TRUE(cli.waitForFinished(30000));
   return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardError())};
@@ -40,7 +45,7 @@ TEST(LinkCli, ReadThenWriteBack) {
 
   const QString saved = dir.filePath("radio.dat");
   SimProcess sim({"--save", saved, "--once"});
-  const CliRun w = RunCli({"write", "--port", sim.Path(), read});
+  const CliRun w = RunCli({"write", "--no-backup", "--no-verify", "--port", sim.Path(), read});
   EXPECT_EQ(w.exitCode, 0) << w.err.toStdString();
   EXPECT_TRUE(w.err.contains("Writing Completed.")) << w.err.toStdString();
   ASSERT_TRUE(sim.WaitForExit());
@@ -117,7 +122,7 @@ TEST(LinkCli, ReadsItsOwnVirtualRadio) {
   // What was read goes back to a virtual radio of its band.
   const CliRun written = RunCli({"write", "--port", "virtual", dir.filePath("out.dat")});
   EXPECT_EQ(written.exitCode, 0) << written.err.toStdString();
-  EXPECT_TRUE(written.err.contains("Writing Completed.")) << written.err.toStdString();
+  EXPECT_TRUE(written.err.contains("Writing Completed and verified.")) << written.err.toStdString();
 
   const QString out = dir.filePath("none.dat");
   for (const QString& port : {QString("virtual:99-100"), "virtual:" + dir.filePath("missing.dat")}) {

@@ -36,6 +36,8 @@ class LinkE2e : public ::testing::Test {
     db.All.Challenge = "kx7q-e2e-test-1";
     db.All.PortName = "COM7";
     db.SettingsPath = dir.filePath("SysInfo.Ini").toStdString();
+    // The plain write session; the safe write has tests of its own.
+    db.All.SafeBackup = db.All.SafeVerify = false;
     previous = SetMessageHandler([this](const QString&, const QString& text, MessageKind) {
       messages << text.section('\n', 0, 0);
       return true;

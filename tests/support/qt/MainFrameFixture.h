@@ -66,6 +66,9 @@ class MainFrameFixture : public ::testing::Test {
   // Files to put into the program folder before start-up: name -> bytes.
   void StartProgram(const std::map<std::string, std::string>& files = {}) {
     for (const auto& [name, text] : files) dir.PutText(name, text);
+    // Backups of radios and traces of the line go to this folder, not the user's.
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dir.File("data")));
+    qputenv("XDG_STATE_HOME", QByteArray::fromStdString(dir.File("state")));
     StartupOptions options;
     options.executablePath = dir.File("kx7q");
     options.settingsPath = dir.File("SysInfo.Ini");

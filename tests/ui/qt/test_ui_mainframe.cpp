@@ -148,7 +148,7 @@ TEST_F(UiMainFrame, OpeningAnOpenWindowRaisesAndRestoresIt) {
 }
 
 TEST_F(UiMainFrame, TagsWithoutWindowOrCommandDoNothing) {
-  for (int tag : {-1, 0, 8, 16, 17, 22, 33, 99}) frame->ExecuteCommand(tag);
+  for (int tag : {-1, 0, 8, 16, 17, 22, 39, 99}) frame->ExecuteCommand(tag);
   frame->DoubleClickNode(frame->Tree()->topLevelItem(0));
   EXPECT_EQ(OpenTags(), (std::vector<int>{10}));
   EXPECT_TRUE(dialogs.isEmpty());

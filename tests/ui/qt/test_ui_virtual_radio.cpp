@@ -107,7 +107,8 @@ TEST_F(UiVirtualRadio, ReadAndWriteThroughTheSerialAdapter) {
   boxes.Clear();
   ASSERT_TRUE(EncodeChannelField(db.All, 5, ChannelField::RxFreq, FormatFrequency(db.All.FreqMin + 1.25)));
   Transfer(21);
-  EXPECT_EQ(boxes.Texts(), QStringList{"Writing Completed."});
+  ASSERT_EQ(boxes.Texts().size(), 1);
+  EXPECT_EQ(boxes.Texts()[0].section('\n', 0, 0), "Writing Completed and verified.");
   const RadioMemory& memory = Radio()->Host()->Radio().Radio().Memory();
   for (int a = 0; a < kWriteSize; ++a) ASSERT_EQ(memory[static_cast<std::size_t>(a)], db.All.Radio(a)) << a;
 }

@@ -25,6 +25,8 @@
 #include "i18n/qt/TfFrmAbout.h"
 #include "i18n/qt/TfSetLanguage.h"
 #include "link/qt/TfReadRadio.h"
+#include "link/qt/TfRestore.h"
+#include "link/qt/TfSafeWrite.h"
 #include "link/qt/TfSetPort.h"
 #include "link/qt/TfVirtualRadio.h"
 #include "link/qt/TfWriteRadio.h"
@@ -127,6 +129,8 @@ TEST_F(UiWindowTexts, EditWindowsAndDialogsHaveEveryTextInTheEnglishFile) {
   dialogs.emplace_back(new TfFrmAbout(db));
   dialogs.emplace_back(new TfReadRadio(db));
   dialogs.emplace_back(new TfWriteRadio(db));
+  dialogs.emplace_back(new TfSafeWrite(db));
+  dialogs.emplace_back(new TfRestore(db, dir.File("no-backups")));
   dialogs.emplace_back(new TfEmbeddedMessage(db));
   dialogs.emplace_back(new TfToneOption(db));
   dialogs.emplace_back(new TfVirtualRadio(db));  // its fault check boxes too

@@ -1,0 +1,56 @@
+#pragma once
+// The files the program keeps for the user without being asked: a backup of
+// a radio's memory before each write, and traces of the line.
+//
+//   backups  $XDG_DATA_HOME/kx7q/backups  (default ~/.local/share/kx7q/backups)
+//            20261212-190530_QMV4_A1234.dat  date and time, model, serial number
+//            when the radio has one; ordinary data files; the last 100 are kept
+//   traces   $XDG_STATE_HOME/kx7q         (default ~/.local/state/kx7q)
+//            trace-20261212-190530.txt; the last 100 are kept
+//
+// Only files named in these forms are ever removed.
+
+#include <string>
+#include <vector>
+
+#include "core/Clock.h"
+#include "core/CodePlug.h"
+#include "core/Status.h"
+
+namespace kx7q {
+
+constexpr int kBackupsKept = 100;
+constexpr int kTracesKept = 100;
+
+std::string DefaultBackupFolder();
+std::string DefaultTraceFolder();
+
+struct BackupEntry {
+  std::string path;
+  std::string when;    // "yyyy-MM-dd HH:mm:ss"
+  std::string model;   // model code of the file's header
+  std::string serial;  // the radio's serial number, blanks trimmed; may be empty
+};
+
+class BackupFolder {
+ public:
+  explicit BackupFolder(std::string folder, int keep = kBackupsKept);
+
+  const std::string& Folder() const { return folder_; }
+  // Saves the code plug as a new data file in the folder (created when
+  // missing), sets path, then removes the oldest backups beyond the number kept.
+  Status Keep(TALL& radio, std::string& path, const NowFn& now = LocalNowText) const;
+  // The backups, newest first. A missing folder has none.
+  std::vector<BackupEntry> List() const;
+
+ private:
+  std::string folder_;
+  int keep_;
+};
+
+// A new trace file's path in folder (created when missing), after removing the
+// oldest traces beyond the number kept. Failure: "FileError" with the reason.
+Status NewTracePath(const std::string& folder, std::string& path, const NowFn& now = LocalNowText,
+                    int keep = kTracesKept);
+
+}  // namespace kx7q

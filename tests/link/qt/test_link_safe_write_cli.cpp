@@ -1,0 +1,121 @@
+// kx7q-cli write with its safeguards, backups and trace, against kx7q-sim.
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "SimProcess.h"
+
+namespace kx7q {
+namespace {
+
+using test::SimProcess;
+
+struct CliRun {
+  int exitCode;
+  QString out, err;
+};
+
+// The tool with its backups and state kept in home.
+CliRun RunCli(const QTemporaryDir& home, const QStringList& args) {
+  QProcess cli;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("XDG_DATA_HOME", home.filePath("data"));
+  env.insert("XDG_STATE_HOME", home.filePath("state"));
+  cli.setProcessEnvironment(env);
+  cli.start(QStringLiteral(KX7Q_BIN_DIR "/kx7q-cli"), args);
+  EXPECT_TRUE(cli.waitForFinished(60000));
+  return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()), QString::fromUtf8(cli.readAllStandardError())};
+}
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The radio's code plug, read as a data file.
+QString ReadRadio(const QTemporaryDir& home, const SimProcess& sim) {
+  const QString path = home.filePath("radio.dat");
+  const CliRun r = RunCli(home, {"read", "--port", sim.Path(), "-o", path});
+  EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+  return path;
+}
+
+TEST(SafeWriteCli, BackupWriteAndVerifySucceedAndTheBackupIsListed) {
+  QTemporaryDir home;
+  SimProcess sim({"--band", "134 - 174MHz"});
+  const QString plug = ReadRadio(home, sim);
+  const QString trace = home.filePath("write-trace.txt");
+
+  const CliRun w = RunCli(home, {"write", "--port", sim.Path(), "--trace", trace, plug});
+  EXPECT_EQ(w.exitCode, 0) << w.err.toStdString();
+  EXPECT_TRUE(w.err.contains("Backing up: 33 %\n\rWriting: ")) << w.err.toStdString();
+  EXPECT_TRUE(w.err.contains("Verifying: 100 %")) << w.err.toStdString();
+  EXPECT_TRUE(w.err.contains("Writing Completed and verified.")) << w.err.toStdString();
+  EXPECT_TRUE(w.err.contains(home.filePath("data/kx7q/backups/"))) << w.err.toStdString();
+
+  const CliRun list = RunCli(home, {"backups"});
+  EXPECT_EQ(list.exitCode, 0);
+  const QStringList lines = list.out.split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 1) << list.out.toStdString();
+  EXPECT_TRUE(lines[0].contains("QMV4")) << lines[0].toStdString();
+  const QString backup = lines[0].section(' ', -1);
+  // The backup holds the radio as it was: the plug just read from it.
+  EXPECT_EQ(Contents(backup).mid(16), Contents(plug).mid(16));
+
+  const QByteArray traced = Contents(trace);
+  EXPECT_TRUE(traced.contains("session 1/3 backup")) << traced.left(200).toStdString();
+  EXPECT_TRUE(traced.contains("session 3/3 verify"));
+  EXPECT_TRUE(traced.contains("TX 57 00 00 08 "));  // the first block written
+  EXPECT_TRUE(traced.contains("message WriteVerified"));
+}
+
+TEST(SafeWriteCli, FaultsOfTheRadioAreReportedWithTheBackup) {
+  const struct {
+    const char* name;
+    QStringList simArgs;
+    QStringList writeArgs;
+    QString message;
+    bool backup;
+  } cases[] = {
+      {"corruption", {"--corrupt", "0x011"}, {}, "These differ:\n  Channel Information 1: RX Frequency: 433.12500 -> ",
+       true},
+      {"silent mid-write", {"--silent-after-written", "5"}, {}, "the radio may be partly written.", true},
+      {"corruption, no backup", {"--corrupt", "0x011"}, {"--no-backup"}, "Channel Information 1: RX Frequency",
+       false},
+  };
+  for (const auto& c : cases) {
+    QTemporaryDir home;
+    // A radio whose first channel is programmed, and the same plug to write.
+    const QString plug = home.filePath("plug.dat");
+    ASSERT_EQ(RunCli(home, {"new", "-o", plug}).exitCode, 0);
+    ASSERT_EQ(RunCli(home, {"set", plug, "ch1.rx=433.125"}).exitCode, 0);
+    SimProcess sim(QStringList{"--image", plug} + c.simArgs);
+    const CliRun w = RunCli(home, QStringList{"write", "--port", sim.Path()} + c.writeArgs + QStringList{plug});
+    EXPECT_EQ(w.exitCode, 1) << c.name;
+    EXPECT_TRUE(w.err.contains(c.message)) << c.name << ": " << w.err.toStdString();
+    EXPECT_EQ(w.err.contains("The radio's previous memory is kept in the backup " + home.filePath("data/kx7q/backups/")),
+              c.backup)
+        << c.name << ": " << w.err.toStdString();
+  }
+}
+
+TEST(SafeWriteCli, BackupDirAndEmptyList) {
+  QTemporaryDir home;
+  EXPECT_TRUE(RunCli(home, {"backups"}).err.contains("There are no backups yet."));
+  SimProcess sim({});
+  const QString plug = ReadRadio(home, sim);
+  const QString elsewhere = home.filePath("elsewhere");
+  const CliRun w = RunCli(home, {"write", "--no-verify", "--backup-dir", elsewhere, "--port", sim.Path(), plug});
+  EXPECT_EQ(w.exitCode, 0) << w.err.toStdString();
+  EXPECT_TRUE(w.err.contains("Writing Completed.")) << w.err.toStdString();
+  EXPECT_FALSE(w.err.contains("Verifying"));
+  EXPECT_EQ(RunCli(home, {"backups", "--backup-dir", elsewhere}).out.count('\n'), 1);
+  EXPECT_TRUE(RunCli(home, {"backups"}).err.contains("There are no backups yet."));
+  EXPECT_EQ(RunCli(home, {"write", "--backup-dir"}).exitCode, 2);
+  EXPECT_EQ(RunCli(home, {"read", "--no-backup", "-o", "x.dat"}).exitCode, 2);  // a read has no safeguards
+}
+
+}  // namespace
+}  // namespace kx7q
