@@ -1,13 +1,11 @@
 #include "core/DataFile.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <vector>
 
 #include "core/AtomicFile.h"
+#include "core/FileRead.h"
 #include "core/ImageDefaults.h"
 #include "core/Numbers.h"
 
@@ -54,8 +52,6 @@ std::string Printable(std::string text) {
     if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) c = '?';
   return text;
 }
-
-std::string SystemReason(const std::string& path) { return path + ": " + std::strerror(errno); }
 
 }  // namespace
 
@@ -106,16 +102,20 @@ Status WriteDataFile(TALL& all, const std::string& path, const NowFn& now) {
 }
 
 Status ReadDataFile(TALL& all, const TMacList& registry, const TFrqList& bands, const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Status::Fail("FileError", SystemReason(path));
-  std::vector<std::uint8_t> bytes(kDataFileSize);
-  in.read(reinterpret_cast<char*>(bytes.data()), kDataFileSize);
-  if (in.bad()) return Status::Fail("FileError", SystemReason(path));
-  const auto length = static_cast<std::size_t>(in.gcount());
+  // One byte more than a data file: enough to know the file is whole.
+  const FileBytes file = ReadRegularFile(path, kDataFileSize + 1);
+  if (!file.status) return file.status;
+  return LoadDataFileBytes(all, registry, bands, file.bytes, path);
+}
+
+Status LoadDataFileBytes(TALL& all, const TMacList& registry, const TFrqList& bands, std::string_view file,
+                         const std::string& path) {
+  const std::size_t length = file.size();
   const std::string sizeDetail = path + ": " + std::to_string(length) + " bytes, a data file has " +
                                  std::to_string(kDataFileSize);
   // Anything shorter than a data file is not one, whatever its first bytes say.
   if (length < static_cast<std::size_t>(kDataFileSize)) return Status::Fail("FileTooShort", sizeDetail);
+  std::vector<std::uint8_t> bytes(file.begin(), file.begin() + kDataFileSize);
 
   FileHeader header;
   std::copy(bytes.begin(), bytes.begin() + 16, header.begin());

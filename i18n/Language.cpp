@@ -35,6 +35,8 @@ const std::vector<MessageDefault>& MessageDefaults() {
       {"FileError", "The file cannot be read or written."},
       {"FileTooShort", "The file is too short to be a data file."},
       {"BandDigits", "The band limits in the file are not valid."},
+      // A FM scan bound that would not leave a band the radio keeps.
+      {"FmBounds", "The FM scan band must lie within 70.000 - 114.000 MHz, its upper bound above its lower bound."},
       // Printing: the printer or the print-to-file target refused the report.
       {"PrintError", "The report could not be printed."},
   };
@@ -68,10 +70,12 @@ std::string LanguageFilePath(const std::string& appDir, const std::string& langu
   return appDir + languageName + ".Ini";
 }
 
-void LoadMessageTexts(TLanguage& language, const std::string& appDir, const std::string& languageName) {
+Status LoadMessageTexts(TLanguage& language, const std::string& appDir, const std::string& languageName) {
   IniFile file;
-  if (!languageName.empty()) file.Load(LanguageFilePath(appDir, languageName));
+  Status status;
+  if (!languageName.empty()) status = file.Load(LanguageFilePath(appDir, languageName));
   language.Load(file);
+  return status;
 }
 
 }  // namespace kx7q

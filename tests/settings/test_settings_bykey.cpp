@@ -90,6 +90,33 @@ TEST_F(SettingsByKeyTest, RefusalsLeaveTheImageUntouched) {
   EXPECT_EQ(all.Image, before);
 }
 
+// What the tool stores must survive the next open: an FM scan bound that
+// leaves no band the clamps keep is refused.
+TEST_F(SettingsByKeyTest, FmBoundsAreStoredOnlyAsABandTheRadioKeeps) {
+  struct Case {
+    const char* key;
+    const char* value;
+    bool kept;
+  } cases[] = {
+      {"fm_scan_lower", "200", false}, {"fm_scan_lower", "108", false}, {"fm_scan_upper", "60", false},
+      {"fm_scan_lower", "107.9", true}, {"fm_scan_upper", "88.05", true}, {"fm_scan_upper", "200", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.key << "=" << c.value);
+    plug.NewCodePlug();
+    const ImageBytes before = all.Image;
+    const Status s = SetSetting(all, c.key, c.value);
+    EXPECT_EQ(s.ok(), c.kept) << s.detail;
+    if (!c.kept) {
+      EXPECT_EQ(s.key, kFmBoundsMessage);
+      EXPECT_EQ(all.Image, before);
+    }
+    const ImageBytes stored = all.Image;
+    ClampImage(all, plug.bands);
+    EXPECT_EQ(all.Image, stored);
+  }
+}
+
 // Every settings group decoded and encoded back over random images that went
 // through the clamps. Only the bits the encoders are documented to normalise
 // may change: bit 0 of the VOX gain byte follows the mic control, the mic code
