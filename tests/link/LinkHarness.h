@@ -111,6 +111,7 @@ class RecordingView : public LinkView {
     if (!finishedAt) finishedAt = clock_.now;
     ++finishCalls;
     ++calls;
+    if (onFinish) onFinish();
   }
 
   std::vector<std::string> messages;
@@ -121,6 +122,7 @@ class RecordingView : public LinkView {
   int finishCalls = 0;
   int calls = 0;
   std::function<void(const Status&)> onMessage;
+  std::function<void()> onFinish;  // the dialog closes: it closes the engine
 
  private:
   const FakeTimers& clock_;
