@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QTranslator>
 
-#include "app/Startup.h"
+#include "program/Startup.h"
 #include "ui/qt/SettingsLocation.h"
 #include "ui/qt/TfMainFrm.h"
 

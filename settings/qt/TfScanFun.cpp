@@ -6,7 +6,7 @@
 #include <QRegularExpressionValidator>
 
 #include "core/Numbers.h"
-#include "i18n/qt/Localise.h"
+#include "widgets/qt/Localise.h"
 #include "settings/ScanInformation.h"
 #include "settings/qt/FunctionWindowLayout.h"
 

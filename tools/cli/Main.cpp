@@ -9,7 +9,7 @@
 
 #include <QString>
 
-#include "app/Startup.h"
+#include "program/Startup.h"
 #include "tools/cli/CliSupport.h"
 #include "tools/cli/Commands.h"
 #include "ui/qt/SettingsLocation.h"
