@@ -6,9 +6,9 @@
 #include <QRegularExpressionValidator>
 
 #include "core/Numbers.h"
-#include "widgets/qt/Localise.h"
 #include "settings/ScanInformation.h"
 #include "settings/qt/FunctionWindowLayout.h"
+#include "widgets/qt/Localise.h"
 
 namespace kx7q {
 

@@ -208,6 +208,17 @@ TEST_F(CliTool, BadFilesAreRefusedWithTheProgramsMessage) {
   }
 }
 
+TEST_F(CliTool, ASettingsFileThatIsNoRegularFileIsReportedAndTheCommandRuns) {
+  ASSERT_EQ(::mkfifo(dir.File("SysInfo.Ini").c_str(), 0600), 0);  // opening it would wait for ever
+  CliRun r = Cli("new -o plug.dat");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("warning: The file cannot be read or written. (" + dir.File("SysInfo.Ini") +
+                       ": not a regular file)"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(dir.Bytes("plug.dat").size(), static_cast<std::size_t>(kDataFileSize));
+}
+
 TEST_F(CliTool, MessagesOfAChineseLanguageFileReachTheTerminalAsUtf8) {
   ASSERT_EQ(Cli("new -o plug.dat").status, 0);
   std::vector<unsigned char> bytes = dir.Bytes("plug.dat");
