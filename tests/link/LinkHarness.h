@@ -128,6 +128,16 @@ class RecordingView : public LinkView {
   const FakeTimers& clock_;
 };
 
+// What a read may change in the code plug, to check that an unfinished one did not.
+struct Snapshot {
+  ImageBytes image;
+  bool modified;
+  std::string modelName, bandText;
+  double freqMin, freqMax;
+  bool operator==(const Snapshot&) const = default;
+};
+inline Snapshot Take(const TALL& a) { return {a.Image, a.Modified, a.ModelName, a.BandText, a.FreqMin, a.FreqMax}; }
+
 // Radio memory with a recognisable pattern and a VHF band code.
 inline RadioMemory PatternMemory() {
   RadioMemory m{};

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "fuzz/FuzzCheck.h"
 #include "core/DataFile.h"
 #include "core/ImageDefaults.h"
+#include "fuzz/FuzzCheck.h"
 #include "support/CodePlugFixture.h"
 
 namespace {

@@ -8,47 +8,28 @@
 #include <cstdint>
 #include <string>
 
-#include "fuzz/FuzzCheck.h"
 #include "channels/ChannelCodec.h"
 #include "channels/ChannelColumns.h"
 #include "channels/EntryRules.h"
 #include "core/ImageDefaults.h"
-#include "settings/Dtmf.h"
-#include "settings/KeyFunction.h"
-#include "settings/OptionalFunctions.h"
+#include "fuzz/FuzzCheck.h"
 #include "settings/Password.h"
 #include "settings/RadioInformation.h"
 #include "settings/ScanInformation.h"
-#include "settings/VoxFunction.h"
 #include "support/CodePlugFixture.h"
+#include "support/SettingsRoundTrip.h"
 
 namespace {
 
 using namespace kx7q;
 
-// Bits an encoder writes in its own form: bit 0 of the VOX gain byte follows
-// the mic control, the mic code 1 is written as 3, bits 6-7 of the DTMF mode
-// byte are written as 0.
-struct Normalised {
-  int address;
-  std::uint8_t mask;
-};
-constexpr Normalised kNormalised[] = {{kVoxGainAddress, 0x01}, {kInhibitMicAddress, 0x0C}, {kDtmfModeAddress, 0xC0}};
-
 void SettingsRoundTrip(TALL& all) {
   const ImageBytes before = all.Image;
-  EncodeOptionalFunctions(all, DecodeOptionalFunctions(all));
-  EncodeVoxFunction(all, DecodeVoxFunction(all));
-  EncodeKeyFunction(all, DecodeKeyFunction(all));
-  EncodeScanInformation(all, DecodeScanInformation(all));
-  EncodeDtmfSettings(all, DecodeDtmfSettings(all));
-  EncodeDtmfCodes(all, DecodeDtmfCodes(all));
+  test::DecodeAndEncodeEverySettingsGroup(all);
   WriteTimeText(all);
   FactoryTimeText(all);
-  for (int offset = 8; offset < kImageSize; ++offset) {  // 0-7: the password, shown filtered
-    std::uint8_t mask = 0xFF;
-    for (const Normalised& n : kNormalised)
-      if (offset == n.address + kRadioBase) mask = static_cast<std::uint8_t>(~n.mask);
+  for (int offset = 0; offset < kImageSize; ++offset) {
+    const std::uint8_t mask = test::KeptBits(offset);
     const auto i = static_cast<std::size_t>(offset);
     FUZZ_REQUIRE((all.Image[i] & mask) == (before[i] & mask), "decode then encode changes no other bit");
   }

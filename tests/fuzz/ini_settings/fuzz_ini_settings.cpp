@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "fuzz/FuzzCheck.h"
 #include "core/CodePlug.h"
+#include "fuzz/FuzzCheck.h"
 #include "i18n/IniFile.h"
 #include "i18n/Language.h"
 #include "i18n/ProgramSettings.h"

@@ -25,14 +25,8 @@ using namespace kx7q;
 using test::Bytes;
 using test::LinkBench;
 
-struct Plug {
-  ImageBytes image;
-  bool modified;
-  std::string modelName, bandText;
-  double freqMin, freqMax;
-  bool operator==(const Plug&) const = default;
-};
-Plug Take(const TALL& a) { return {a.Image, a.Modified, a.ModelName, a.BandText, a.FreqMin, a.FreqMax}; }
+using test::Snapshot;
+using test::Take;
 
 // Radio addresses a write stamps into the image before it sends it.
 bool StampedByWrite(int address) {
@@ -156,7 +150,7 @@ class Session {
   LinkDirection direction_;
   FuzzedDataProvider& input_;
   LinkBench bench_;
-  Plug before_;
+  Snapshot before_;
   FarEnd farEnd_ = FarEnd::Radio;
   int depth_ = 0;
   std::optional<int> closedCalls_;

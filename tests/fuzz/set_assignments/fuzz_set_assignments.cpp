@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "fuzz/FuzzCheck.h"
 #include "channels/ChannelCodec.h"
 #include "channels/ChannelColumns.h"
 #include "channels/ChannelEdit.h"
@@ -22,6 +21,7 @@
 #include "channels/EntryRules.h"
 #include "core/ImageDefaults.h"
 #include "core/Numbers.h"
+#include "fuzz/FuzzCheck.h"
 #include "settings/SettingsByKey.h"
 #include "support/CodePlugFixture.h"
 
