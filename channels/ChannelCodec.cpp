@@ -4,7 +4,7 @@
 #include <cassert>
 #include <cmath>
 
-#include "channels/DecimalText.h"
+#include "core/DecimalText.h"
 #include "core/Bits.h"
 
 namespace kx7q {

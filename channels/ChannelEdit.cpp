@@ -6,20 +6,27 @@
 
 namespace kx7q {
 
+const TChannel& NewChannelSettings() {
+  static const TChannel settings{.RxTone = {},
+                                 .TxTone = {},
+                                 .BusyLock = 1,
+                                 .WideNarrow = 0,
+                                 .Power = 1,
+                                 .Compander = 1,
+                                 .Scrambler = 1,
+                                 .ScanAdd = 1,
+                                 .PttId = 1,
+                                 .Epilogue = 1};
+  return settings;
+}
+
 void NewChannel(TALL& all, int n, const std::string& frequencyText) {
   EncodeChannelField(all, n, ChannelField::RxFreq, "");  // erase first: a clean record
   EncodeChannelField(all, n, ChannelField::RxFreq, frequencyText);
   EncodeChannelField(all, n, ChannelField::TxFreq, frequencyText);
-  // Defaults of a new channel as raw bits (see the lists in ChannelColumns).
-  const struct {
-    ChannelField field;
-    const char* bit;
-  } defaults[] = {
-      {ChannelField::Power, "1"},    {ChannelField::WideNarrow, "0"}, {ChannelField::ScanAdd, "1"},
-      {ChannelField::Compander, "1"}, {ChannelField::Scrambler, "1"}, {ChannelField::BusyLock, "1"},
-      {ChannelField::PttId, "1"},    {ChannelField::Epilogue, "1"},
-  };
-  for (const auto& d : defaults) EncodeChannelField(all, n, d.field, d.bit);
+  for (const ChannelColumn& column : ChannelColumns())
+    if (column.list != nullptr)
+      EncodeChannelField(all, n, column.field, std::to_string(FlagValue(NewChannelSettings(), column.field)));
 }
 
 Status SetChannelValue(TALL& all, int n, const std::string& key, const std::string& value,

@@ -15,8 +15,7 @@ namespace kx7q {
 
 // Sets one column (by script key, see ChannelColumns) of channel n to value:
 //  rx       MHz; "" erases the channel. An empty channel given an RX frequency
-//           becomes a new channel: TX = RX, no tones, High, Wide, Scan Add No,
-//           Compander No, Scrambler No, Busy Lock No, PTT ID Off, Epilogue ON.
+//           becomes a new channel: TX = RX and NewChannelSettings().
 //  tx       MHz; "" removes the TX frequency and the encode tone.
 //  decode, encode   a tone text ("" or "None" for no tone), normalised.
 //  switches  an entry of the column's list, e.g. "High", "Narrow", "Yes".
@@ -27,7 +26,14 @@ namespace kx7q {
 Status SetChannelValue(TALL& all, int n, const std::string& key, const std::string& value,
                        BandClampReporter* reporter);
 
-// Gives an empty channel n the RX (and TX) frequency text and the defaults above.
+// What a new channel holds besides its frequencies: no tones, High, Wide,
+// Scan Add No, Compander No, Scrambler No, Busy Lock No, PTT ID Off, Epilogue
+// ON. The switches as raw bits, the index into their lists (ChannelColumns).
+// The channel grid, the channel edit window and the command-line tool all
+// start a channel from here.
+const TChannel& NewChannelSettings();
+
+// Gives an empty channel n the RX (and TX) frequency text and NewChannelSettings().
 void NewChannel(TALL& all, int n, const std::string& frequencyText);
 
 }  // namespace kx7q

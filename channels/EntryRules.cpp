@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "channels/ChannelCodec.h"
-#include "channels/DecimalText.h"
+#include "core/DecimalText.h"
 #include "core/Numbers.h"
 
 namespace kx7q {

@@ -1,8 +1,6 @@
 #include "core/Numbers.h"
 
 #include <charconv>
-#include <cmath>
-#include <cstdio>
 
 namespace kx7q {
 
@@ -12,16 +10,6 @@ std::string Trim(std::string_view text) {
   if (first == std::string_view::npos) return {};
   const auto last = text.find_last_not_of(blanks);
   return std::string(text.substr(first, last - first + 1));
-}
-
-std::string FormatFixed(double value, int decimals) {
-  char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  if (result.ec != std::errc()) return {};
-  std::string text(buffer, result.ptr);
-  if (text.size() > 1 && text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos)
-    text.erase(0, 1);  // no "-0.00"
-  return text;
 }
 
 std::optional<double> ParseDecimal(std::string_view text) {

@@ -7,8 +7,7 @@
 
 namespace kx7q {
 
-// value with exactly `decimals` digits after the point ("462.56250" for 5).
-std::string FormatFixed(double value, int decimals);
+// Formatting: FormatRounded (core/DecimalText.h).
 
 // A decimal number with optional sign and fraction; blanks around it are allowed.
 // Nothing else is accepted (no exponent, no comma, no trailing text).

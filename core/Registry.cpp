@@ -1,5 +1,7 @@
 #include "core/Registry.h"
 
+#include <cctype>
+
 #include "core/Numbers.h"
 
 namespace kx7q {
@@ -69,6 +71,35 @@ void FillRegistry(TMacList& registry, TALL& all) {
   all.BaudRate = 9600;
   all.FamilyCode = "QMV4";
   all.VoxInhibitVisible = false;
+}
+
+namespace {
+
+// A band text without blanks, in lower case and without the unit.
+std::string BandKey(const std::string& text) {
+  std::string out;
+  for (char c : text)
+    if (!std::isspace(static_cast<unsigned char>(c))) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (out.size() > 3 && out.compare(out.size() - 3, 3, "mhz") == 0) out.resize(out.size() - 3);
+  return out;
+}
+
+}  // namespace
+
+std::optional<std::string> FindBand(const TFrqList& bands, const std::string& text) {
+  const std::string wanted = BandKey(text);
+  for (const auto& [name, code] : bands.Bands())
+    if (BandKey(name) == wanted) return name;
+  return std::nullopt;
+}
+
+const TMacType* ModelOfBand(const TMacList& registry, const std::string& band) {
+  for (int i = 0; i < registry.Count(); ++i) {
+    const TMacType* model = registry.Get(i);
+    for (const std::string& b : model->Bands)
+      if (b == band) return model;
+  }
+  return nullptr;
 }
 
 std::optional<std::pair<double, double>> ParseBandText(const std::string& band) {

@@ -70,6 +70,13 @@ std::optional<std::pair<double, double>> ParseBandText(const std::string& band);
 void ApplyModelInfo(TALL& all, const TMacList& registry, const TFrqList& bands,
                     const std::string& code, std::uint8_t bandCode, bool parse);
 
+// The band of the list that a text names, leniently: blanks, letter case and
+// the unit may differ ("400-520mhz" and "400-520" name "400 - 520MHz").
+std::optional<std::string> FindBand(const TFrqList& bands, const std::string& text);
+
+// The first model of the registry that has the band; nullptr when none has it.
+const TMacType* ModelOfBand(const TMacList& registry, const std::string& band);
+
 // FreqMin/FreqMax := the edges of BandText (unchanged when it does not parse).
 void ParseCurrentBand(TALL& all);
 

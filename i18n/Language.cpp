@@ -39,6 +39,10 @@ const std::vector<MessageDefault>& MessageDefaults() {
       {"FmBounds", "The FM scan band must lie within 70.000 - 114.000 MHz, its upper bound above its lower bound."},
       // Printing: the printer or the print-to-file target refused the report.
       {"PrintError", "The report could not be printed."},
+      // The virtual radio: the mark of its port, a band it does not know.
+      {"VirtualPort", "(virtual radio)"},
+      {"BandUnknown", "The band is not known."},
+      {"FaultValue", "The value of the fault is not valid."},
   };
   return defaults;
 }

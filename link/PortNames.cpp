@@ -39,8 +39,14 @@ bool StartsWithComNoCase(const std::string& key) {
   return true;
 }
 
-// number -> device from the section [Ports]; keys that are not "COM" and a
-// number, and empty values, are ignored.
+// The ports of this run only.
+std::map<int, std::string>& RunPorts() {
+  static std::map<int, std::string> ports;
+  return ports;
+}
+
+// number -> device from the section [Ports] and the ports of this run (which
+// win); keys that are not "COM" and a number, and empty values, are ignored.
 std::map<int, std::string> ConfiguredPorts(const IniFile& settings) {
   std::map<int, std::string> ports;
   for (const std::string& key : settings.Keys(kPortsSection)) {
@@ -50,10 +56,25 @@ std::map<int, std::string> ConfiguredPorts(const IniFile& settings) {
     std::string device = Trim(settings.Read(kPortsSection, key, ""));
     if (!device.empty()) ports[*n] = device;
   }
+  for (const auto& [number, device] : RunPorts()) ports[number] = device;
   return ports;
 }
 
 }  // namespace
+
+void SetRunPort(const std::string& portName, const std::string& device) {
+  const std::optional<int> n = PortNumberOf(portName);
+  if (!n) return;
+  if (device.empty())
+    RunPorts().erase(*n);
+  else
+    RunPorts()[*n] = device;
+}
+
+bool IsRunPort(const std::string& portName) {
+  const std::optional<int> n = PortNumberOf(portName);
+  return n && RunPorts().count(*n) > 0;
+}
 
 std::optional<int> PortNumberOf(const std::string& portName) {
   if (portName.size() <= 3 || portName.size() > 12) return std::nullopt;

@@ -13,6 +13,9 @@
 // (COM1-COM20). Entries of the section [Ports] of SysInfo.Ini, such as
 // "COM7=/dev/pts/3", map any number to any device and win over the table; a
 // device named there is no longer reached through its number in the table.
+//
+// Ports of this run only (the virtual radio the program serves itself) win
+// over both; they live in this process and are never saved.
 
 #include <optional>
 #include <string>
@@ -33,6 +36,11 @@ std::optional<int> PortNumberOf(const std::string& portName);
 // already is a device path (it begins with '/') passes through unchanged.
 // Empty when the name has no number or the number has no device.
 std::string DeviceForPort(const std::string& portName, const IniFile& settings);
+
+// A port of this run only: "COM20" -> its device; an empty device removes it.
+void SetRunPort(const std::string& portName, const std::string& device);
+// Whether a name is such a port now.
+bool IsRunPort(const std::string& portName);
 
 // Every ("COMn", device) pair the settings and the table define, in rising
 // order of n; each device appears once.

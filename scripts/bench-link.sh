@@ -11,8 +11,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-/tmp/build-bench-link}"
 runs="${2:-3}"
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j2 --target kx7q-sim kx7q-cli >/dev/null
+KX7Q_BUILD_DIR="$build" bash "$here/scripts/build.sh" kx7q-sim kx7q-cli >/dev/null
 sim="$build/bin/kx7q-sim"
 cli="$build/bin/kx7q-cli"
 work="$(mktemp -d)"

@@ -5,17 +5,11 @@
 # Prints one line per run and the median; RUNS=n sets the number of runs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${KX7Q_BUILD_DIR:-$root/build}
 runs=${RUNS:-7}
 for tool in xvfb-run xwininfo; do
   command -v "$tool" >/dev/null || { echo "needs $tool (apt-get install xvfb x11-utils)"; exit 1; }
 done
-cmake -S "$root" -B "$build" -G Ninja >/dev/null
-cmake --build "$build" -j2 --target kx7q | tail -1
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp "$build"/bin/kx7q "$build"/bin/*.Ini "$build"/bin/*.html "$work"/
+source "$root/scripts/program-copy.sh"
 
 cat > "$work/measure.sh" <<'INNER'
 set -euo pipefail

@@ -3,17 +3,9 @@
 # docs/main-window.png (or the file given as $1). Builds the program first.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${KX7Q_BUILD_DIR:-$root/build}
 out=${1:-$root/docs/main-window.png}
 bash "$root/scripts/deps.sh"
-cmake -S "$root" -B "$build" -G Ninja >/dev/null
-cmake --build "$build" -j2 --target kx7q | tail -3
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# A copy of the program with its files, so the picture shows the shipped
-# defaults and no settings of an earlier run.
-cp "$build"/bin/kx7q "$build"/bin/*.Ini "$build"/bin/*.html "$work"/
+source "$root/scripts/program-copy.sh"
 cat > "$work/shoot.sh" <<'INNER'
 set -euo pipefail
 cd "$1"

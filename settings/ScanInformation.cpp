@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "channels/DecimalText.h"
+#include "core/DecimalText.h"
 #include "core/ImageDefaults.h"
 
 namespace kx7q {

@@ -13,6 +13,7 @@
 
 #include "channels/ChannelCodec.h"
 #include "channels/ChannelColumns.h"
+#include "channels/ChannelEdit.h"
 #include "channels/ToneTables.h"
 #include "channels/qt/ChannelControls.h"
 #include "channels/qt/TfToneOption.h"
@@ -218,6 +219,11 @@ void TfBInfoEdit::LoadChannel() {
     cxTxDcts->setCurrentIndex(0);
     cxTxDcts->setEnabled(false);
   }
+  ShowSwitches(ch);
+}
+
+// The check boxes are ticked for "Yes", the list's entry 0.
+void TfBInfoEdit::ShowSwitches(const TChannel& ch) {
   cxWn->setCurrentIndex(ch.WideNarrow);
   cxPower->setCurrentIndex(ch.Power);
   cxPttID->setCurrentIndex(ch.PttId);
@@ -239,11 +245,7 @@ void TfBInfoEdit::ResetChannelControls() {
   eTX->clear();
   cxRxDcts->setCurrentIndex(0);
   cxTxDcts->setCurrentIndex(0);
-  cxRevTx->setCurrentIndex(1);
-  cxWn->setCurrentIndex(0);
-  cxPower->setCurrentIndex(1);
-  cxPttID->setCurrentIndex(1);
-  for (QCheckBox* box : {cxBclo, cxScan, cxComp, cxScrm}) box->setChecked(false);
+  ShowSwitches(NewChannelSettings());
 }
 
 int TfBInfoEdit::ToneIndex(const QComboBox* box) { return EntryIndex(box, box->currentText()); }

@@ -74,6 +74,7 @@ class TfBInfoEdit : public EditWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void ShowSwitches(const TChannel& ch);
   void ToneChanged(QComboBox* box);
   // The item index the box's text stands for; -1 for a typed text that is no item.
   static int ToneIndex(const QComboBox* box);

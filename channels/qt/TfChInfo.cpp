@@ -11,6 +11,7 @@
 
 #include "channels/ChannelCodec.h"
 #include "channels/ChannelColumns.h"
+#include "channels/ChannelEdit.h"
 #include "channels/ToneTables.h"
 #include "channels/qt/ChannelControls.h"
 #include "channels/qt/FrequencyDelegate.h"
@@ -281,15 +282,13 @@ void TfChInfo::StoreCell(int row, int col) {
 void TfChInfo::NewChannelRow(int row) {
   Cell(row, kNumberColumn)->setData(kBackTextRole, QStringLiteral("1"));
   if (ForeText(row, kTxColumn).isEmpty()) Cell(row, kTxColumn)->setText(ForeText(row, kRxColumn));
-  // A new channel: no tones, High, Wide, Scan Add / Compander / Scrambler /
-  // Busy Lock No, PTT ID Off, Epilogue ON.
-  struct Default {
-    int col;
-    int bit;
-  };
-  static constexpr Default defaults[] = {{4, 0}, {5, 0}, {6, 1}, {7, 0}, {8, 1},
-                                         {9, 1}, {10, 1}, {11, 1}, {12, 1}, {13, 1}};
-  for (const Default& d : defaults) SetCell(row, d.col, EditorOf(d.col)->itemText(d.bit), QString::number(d.bit));
+  // No tones, and the switches of a new channel.
+  for (int col : {kRxToneColumn, kTxToneColumn}) SetCell(row, col, EditorOf(col)->itemText(0), QStringLiteral("0"));
+  for (const ChannelColumn& column : ChannelColumns()) {
+    if (column.list == nullptr) continue;
+    const int bit = FlagValue(NewChannelSettings(), column.field);
+    SetCell(row, column.column, EditorOf(column.column)->itemText(bit), QString::number(bit));
+  }
   SetReadOnly(row, kTxColumn, false);
   // Every field is stored, so that what the row shows is what the record
   // holds even when the empty record was not erased.

@@ -6,18 +6,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/qt/ModelBandBoxes.h"
 #include "widgets/qt/Localise.h"
 
 namespace kx7q {
-namespace {
-
-// Selects the entry with the text, or the first entry when none has it.
-void SelectText(QComboBox* box, const std::string& text) {
-  const int index = box->findText(DecodeText(text));
-  box->setCurrentIndex(index >= 0 ? index : (box->count() > 0 ? 0 : -1));
-}
-
-}  // namespace
 
 TfModel::TfModel(Maindb& db, QWidget* parent) : QDialog(parent), db_(db) {
   setObjectName("fModel");
@@ -30,9 +22,6 @@ TfModel::TfModel(Maindb& db, QWidget* parent) : QDialog(parent), db_(db) {
   cbCopmut->setObjectName("cbCopmut");
   cbPd = new QComboBox(this);
   cbPd->setObjectName("cbPd");
-  // Model names and bands are the radio's own; no language file renames them.
-  SetItemMode(cbCopmut, ItemMode::None);
-  SetItemMode(cbPd, ItemMode::None);
   btnOk = new QPushButton("&Ok", this);
   btnOk->setObjectName("btnOk");
   btnOk->setDefault(true);
@@ -53,12 +42,7 @@ TfModel::TfModel(Maindb& db, QWidget* parent) : QDialog(parent), db_(db) {
 
   if (db_.All.LanguageIndex > 0) LocaliseWindow(this, db_.All, false);
 
-  std::vector<std::string> names;
-  db_.MacList.FillNames(names);
-  for (const auto& name : names) cbCopmut->addItem(DecodeText(name));
-  SelectText(cbCopmut, db_.All.ModelName);
-  cbCopmutChange();
-  SelectText(cbPd, db_.All.BandText);
+  FillModelBoxes(cbCopmut, cbPd, db_.MacList, db_.All.ModelName, db_.All.BandText);
   Accepted = false;
 
   connect(cbCopmut, &QComboBox::activated, this, [this] { cbCopmutChange(); });
@@ -69,12 +53,6 @@ TfModel::TfModel(Maindb& db, QWidget* parent) : QDialog(parent), db_(db) {
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TfModel::cbCopmutChange() {
-  cbPd->clear();
-  const TMacType* model = db_.MacList.FindByName(cbCopmut->currentText().toStdString());
-  if (model == nullptr) return;
-  for (const auto& band : model->Bands) cbPd->addItem(DecodeText(band));
-  SelectText(cbPd, model->DefaultBand);
-}
+void TfModel::cbCopmutChange() { FillBandBox(cbPd, db_.MacList, cbCopmut); }
 
 }  // namespace kx7q

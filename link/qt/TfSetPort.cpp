@@ -72,7 +72,11 @@ TfSetPort::TfSetPort(Maindb& db, const QStringList& presentPorts, QWidget* paren
   cbCom->addItems(presentPorts);
   for (const QString& port : presentPorts) {
     const int n = NumberOf(port);
-    if (n >= 1 && n <= kDialogPorts) PortButton(n)->setEnabled(true);
+    if (n < 1 || n > kDialogPorts) continue;
+    PortButton(n)->setEnabled(true);
+    // The virtual radio the program serves itself says so.
+    if (IsRunPort(port.toStdString()))
+      PortButton(n)->setText(PortButton(n)->text() + " " + DecodeText(db_.Language.Text("VirtualPort")));
   }
   const int current = NumberOf(QString::fromStdString(db_.All.PortName));
   if (current >= 1 && current <= kDialogPorts) PortButton(current)->setChecked(true);

@@ -1,6 +1,6 @@
 #pragma once
 // Draws the report onto a printer, a print preview or a PDF file, from the
-// report tables and the template of ui/ReportTemplate.h.
+// report tables and the template of print/ReportTemplate.h.
 
 #include <QDateTime>
 #include <QString>

@@ -9,7 +9,7 @@
 
 #include "channels/ChannelCodec.h"
 #include "channels/ChannelColumns.h"
-#include "channels/DecimalText.h"
+#include "core/DecimalText.h"
 #include "support/CodePlugFixture.h"
 
 namespace kx7q {

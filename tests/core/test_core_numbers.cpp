@@ -3,6 +3,7 @@
 
 #include <locale>
 
+#include "core/DecimalText.h"
 #include "core/Numbers.h"
 
 namespace kx7q {
@@ -14,8 +15,8 @@ struct CommaDecimal : std::numpunct<char> {
 
 TEST(CoreNumbers, FormatAndParseIgnoreTheLocale) {
   const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
-  EXPECT_EQ(FormatFixed(462.5625, 5), "462.56250");
-  EXPECT_EQ(FormatFixed(88, 3), "88.000");
+  EXPECT_EQ(FormatRounded(462.5625, 5), "462.56250");
+  EXPECT_EQ(FormatRounded(88, 3), "88.000");
   EXPECT_EQ(ParseDecimal("462.5625"), 462.5625);
   std::locale::global(previous);
 }
@@ -29,7 +30,7 @@ TEST(CoreNumbers, ParseDecimalAcceptsOnlyPlainDecimals) {
   for (const auto& [text, ok] : cases) EXPECT_EQ(ParseDecimal(text).has_value(), ok) << text;
   EXPECT_EQ(ParseInteger("42"), 42);
   EXPECT_FALSE(ParseInteger("4x"));
-  EXPECT_EQ(FormatFixed(-0.0001, 2), "0.00");
+  EXPECT_EQ(FormatRounded(-0.0001, 2), "0.00");
 }
 
 }  // namespace

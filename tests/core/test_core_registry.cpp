@@ -56,6 +56,32 @@ struct ApplyCase {
   double min, max;
 };
 
+TEST(CoreRegistry, BandsAreFoundLenientlyWithTheirModel) {
+  TMacList registry;
+  TFrqList bands;
+  TALL all;
+  FillBandList(bands);
+  FillRegistry(registry, all);
+  const struct {
+    const char* text;
+    const char* band;   // "" when none is named
+    const char* model;
+  } cases[] = {
+      {"134 - 174MHz", "134 - 174MHz", "ROZ-KX-7Q(VHF)"},
+      {"134-174mhz", "134 - 174MHz", "ROZ-KX-7Q(VHF)"},
+      {" 400-520 ", "400 - 520MHz", "ROZ-KX-7Q(UHF)"},
+      {"320 - 400 MHZ", "320 - 400MHz", "ROZ-KX-7Q(UHF)"},
+      {"13-174", "", ""},
+      {"", "", ""},
+  };
+  for (const auto& c : cases) {
+    const std::optional<std::string> band = FindBand(bands, c.text);
+    EXPECT_EQ(band.value_or(""), c.band) << c.text;
+    const TMacType* model = ModelOfBand(registry, band.value_or(""));
+    EXPECT_EQ(model ? model->Name : "", c.model) << c.text;
+  }
+}
+
 TEST(CoreRegistry, ApplyModelInfoSelectsModelAndBand) {
   const ApplyCase cases[] = {
       {"QMV4", 240, true, "ROZ-KX-7Q(VHF)", "134 - 174MHz", 134, 174},

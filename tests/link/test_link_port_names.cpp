@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "i18n/IniFile.h"
 #include "link/PortNames.h"
 
@@ -54,6 +56,20 @@ TEST(LinkPortNames, PortsSectionWinsAndTakesTheDeviceAwayFromItsTableNumber) {
   }
   EXPECT_EQ(seenUsb0, 1);
   EXPECT_EQ(list.back().first, "COM90");
+}
+
+TEST(LinkPortNames, PortOfThisRunWinsUntilItIsRemoved) {
+  const IniFile settings = IniFile::FromText("[Ports]\nCOM20=/dev/pts/3\n");
+  SetRunPort("COM20", "/dev/pts/9");
+  EXPECT_TRUE(IsRunPort("COM20"));
+  EXPECT_FALSE(IsRunPort("COM19"));
+  EXPECT_EQ(DeviceForPort("COM20", settings), "/dev/pts/9");
+  const auto list = PortCandidates(settings);
+  EXPECT_EQ(std::count(list.begin(), list.end(), std::make_pair(std::string("COM20"), std::string("/dev/pts/9"))), 1);
+
+  SetRunPort("COM20", "");
+  EXPECT_FALSE(IsRunPort("COM20"));
+  EXPECT_EQ(DeviceForPort("COM20", settings), "/dev/pts/3");
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 #include "program/Startup.h"
 #include "core/DataFile.h"
-#include "core/Numbers.h"
+#include "core/DecimalText.h"
 #include "support/TempDir.h"
 
 namespace kx7q {
@@ -99,7 +99,7 @@ TEST(AppStartup, NumbersUseAFullStopWhateverTheLocale) {
   DataModuleCreate(db, {dir.File("kx7q"), "", "m"});
   std::snprintf(buffer, sizeof buffer, "%.1f", 1.5);
   EXPECT_STREQ(buffer, "1.5");
-  EXPECT_EQ(FormatFixed(134.0, 5), "134.00000");
+  EXPECT_EQ(FormatRounded(134.0, 5), "134.00000");
   std::setlocale(LC_ALL, "C");
   std::locale::global(std::locale::classic());
   ::unsetenv("LOCPATH");

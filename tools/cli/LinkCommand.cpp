@@ -7,8 +7,10 @@
 #include <iostream>
 #include <memory>
 
+#include "link/VirtualRadioSetup.h"
 #include "program/Startup.h"
 #include "link/qt/LinkSession.h"
+#include "link/qt/VirtualRadioHost.h"
 
 namespace kx7q::cli {
 namespace {
@@ -59,12 +61,23 @@ Status RunTransfer(LinkDirection direction, const std::string& port) {
     app = std::make_unique<QCoreApplication>(argc, argv);
   }
   Maindb& db = Db();
+  // "virtual...": a virtual radio served by this process, on its own terminal.
+  std::unique_ptr<VirtualRadioHost> virtualRadio;
+  std::string device = port;
+  if (IsVirtualPort(port)) {
+    RadioMemory memory{};
+    const Status made = VirtualPortMemory(port, db.MacList, db.FrqList, db.All.BandText, memory);
+    if (!made) return made;
+    virtualRadio = std::make_unique<VirtualRadioHost>(memory, RadioFaults{}, false);
+    if (const Status started = virtualRadio->Start(); !started) return started;
+    device = virtualRadio->Path().toStdString();
+  }
   const bool reading = direction == LinkDirection::Read;
   ConsoleView view(reading ? "Reading" : "Writing");
   LinkSession session(direction, LinkContext{db.All, db.MacList, db.FrqList}, view,
                       QString::fromStdString(db.SettingsPath));
   view.start = [&session] { session.Engine().Ok(); };
-  QTimer::singleShot(0, [&] { session.Engine().Show(port); });
+  QTimer::singleShot(0, [&] { session.Engine().Show(device); });
   QCoreApplication::exec();
   session.Engine().Close();
   if (view.seconds >= 0) {

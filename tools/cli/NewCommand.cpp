@@ -1,6 +1,5 @@
 // kx7q-cli new: a new code plug for a model and band, saved as a data file.
 
-#include <cctype>
 #include <iostream>
 
 #include "program/Startup.h"
@@ -20,17 +19,6 @@ const char* const kNewHelp =
     "                 first model with its default band.\n"
     "  -o, --output FILE   the data file to write (an existing file is replaced\n"
     "                 whole, never half written).\n";
-
-namespace {
-
-std::string Squeezed(const std::string& text) {
-  std::string out;
-  for (char c : text)
-    if (c != ' ') out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
-}  // namespace
 
 int RunNew(const Args& args) {
   std::string band, output;
@@ -57,13 +45,8 @@ int RunNew(const Args& args) {
     model = db.MacList.Get(0);
     if (model) bandText = model->DefaultBand;
   } else {
-    for (int m = 0; m < db.MacList.Count() && !model; ++m)
-      for (const std::string& b : db.MacList.Get(m)->Bands)
-        if (Squeezed(b) == Squeezed(band)) {
-          model = db.MacList.Get(m);
-          bandText = b;
-          break;
-        }
+    bandText = FindBand(db.FrqList, band).value_or("");
+    model = ModelOfBand(db.MacList, bandText);
     if (!model) {
       std::string known;
       for (const auto& [text, code] : db.FrqList.Bands()) known += (known.empty() ? "" : ", ") + ("\"" + text + "\"");

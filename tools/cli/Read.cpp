@@ -14,6 +14,9 @@ const char* const kReadHelp =
     "Usage: kx7q-cli read [--port PORT] -o FILE.dat\n\n"
     "Reads the radio on PORT (\"COMn\" or a device path such as /dev/ttyUSB0;\n"
     "default: the port of SysInfo.Ini) and saves its code plug as FILE.dat.\n"
+    "PORT \"virtual\", \"virtual:BAND\" or \"virtual:FILE.dat\" reads a virtual radio run\n"
+    "by the tool itself, holding a new code plug with example channels (of the\n"
+    "band, e.g. \"virtual:134-174\") or the code plug of the file.\n"
     "Progress goes to standard error. A failed read writes no file.\n";
 
 int RunRead(const Args& args) {

@@ -13,7 +13,9 @@ const char* const kWriteHelp =
     "Usage: kx7q-cli write [--port PORT] FILE.dat\n\n"
     "Writes the code plug of FILE.dat to the radio on PORT (\"COMn\" or a device\n"
     "path such as /dev/ttyUSB0; default: the port of SysInfo.Ini). The radio must\n"
-    "report the file's model. Progress goes to standard error.\n";
+    "report the file's model. Progress goes to standard error. PORT \"virtual\"\n"
+    "(or \"virtual:BAND\", \"virtual:FILE.dat\") writes to a virtual radio run by the\n"
+    "tool itself, to try the exchange.\n";
 
 int RunWrite(const Args& args) {
   std::string port = Db().All.PortName;

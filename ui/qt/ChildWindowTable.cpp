@@ -15,6 +15,7 @@
 #include "settings/qt/TfScanFun.h"
 #include "settings/qt/TfVoxFun.h"
 #include "print/qt/ReportCommands.h"
+#include "ui/qt/VirtualRadioCommand.h"
 
 namespace kx7q {
 namespace {
@@ -51,6 +52,7 @@ const std::vector<CommandEntry>& CommandTable() {
       {18, RunDialog<TfEmbeddedMessage>},  // embedded message
       {20, ReadFromRadio},                 // read from the radio
       {21, RunDialog<TfWriteRadio>},       // write to the radio
+      {35, VirtualRadioCommand},           // the virtual radio as the port of this run
   };
   return table;
 }

@@ -37,6 +37,7 @@ const std::vector<MenuDef>& MainMenuTable() {
       {"nSetup", "&Setup", {
            {"nModel", "&Model Information", 30, ""},
            {"nCom", "&Communication Port", 31, ""},
+           {"nVirtualRadio", "&Virtual Radio...", 35, ""},
            {"nLanguage", "Language File Setup", 32, ""},
        }},
       {"nView", "&View", {

@@ -12,6 +12,7 @@
 #include "i18n/qt/TfFrmAbout.h"
 #include "i18n/qt/TfSetLanguage.h"
 #include "link/qt/TfSetPort.h"
+#include "link/qt/VirtualRadioPort.h"
 #include "ui/qt/CommandTable.h"
 #include "ui/qt/TfMainFrm.h"
 
@@ -108,6 +109,7 @@ void TfMainFrm::ModelSetup() {
 void TfMainFrm::SetPort() {
   TfSetPort dialog(db_, presentPorts ? presentPorts() : QStringList(), this);
   RunDialog(dialog);
+  if (auto* radio = findChild<VirtualRadioPort*>()) radio->PortChosen();
   UpdateStatus();
 }
 

@@ -23,6 +23,7 @@
 #include "i18n/ProgramSettings.h"
 #include "widgets/qt/Localise.h"
 #include "link/qt/PortScan.h"
+#include "link/qt/VirtualRadioPort.h"
 #include "link/qt/TfSetPort.h"
 #include "widgets/qt/Artwork.h"
 #include "ui/qt/CommandTable.h"
@@ -165,6 +166,8 @@ void TfMainFrm::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  // The virtual radio goes with the program, and its port is not saved.
+  if (auto* radio = findChild<VirtualRadioPort*>()) radio->Stop();
   WriteSettingsBack();
   windows_->CloseAll();
   event->accept();

@@ -7,7 +7,7 @@
 // Tags: 1 New, 2 Open, 3 Save, 4 Save As, 5 Print, 6 Print Preview, 7 Exit,
 // 10-17 and 19 edit windows (see ChildWindowTable.cpp), 18 embedded message,
 // 20 read, 21 write, 22 test online (nothing), 30 model, 31 port,
-// 32 language, 40-42 tree/toolbar/status bar, 50-54 window arrangement,
+// 32 language, 35 virtual radio, 40-42 tree/toolbar/status bar, 50-54 window arrangement,
 // 60 help, 61 about.
 
 #include <QMainWindow>

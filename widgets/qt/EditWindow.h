@@ -13,7 +13,7 @@
 //       // Build the controls; give the window and every control the object
 //       // name the language files use ("fOptFun" for the window, "L1",
 //       // "cxTot", "btnClose", ...), and declare each list's item mode
-//       // (SetItemMode, i18n/qt/Localise.h).
+//       // (SetItemMode, widgets/qt/Localise.h).
 //       setObjectName("fOptFun");
 //       setWindowTitle("Optional Function");
 //       cxTot = new QComboBox(this);

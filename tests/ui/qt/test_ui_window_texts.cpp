@@ -24,6 +24,7 @@
 #include "i18n/qt/TfSetLanguage.h"
 #include "link/qt/TfReadRadio.h"
 #include "link/qt/TfSetPort.h"
+#include "link/qt/TfVirtualRadio.h"
 #include "link/qt/TfWriteRadio.h"
 #include "settings/qt/TfEmbeddedMessage.h"
 #include "support/TempDir.h"
@@ -34,7 +35,7 @@
 namespace kx7q::test {
 namespace {
 
-// The keys a window's named controls are localised by (i18n/qt/Localise.h).
+// The keys a window's named controls are localised by (widgets/qt/Localise.h).
 std::vector<std::string> TextKeys(QWidget* window) {
   std::vector<std::string> keys;
   auto add = [&](const QObject* object, const char* suffix) {
@@ -122,6 +123,7 @@ TEST_F(UiWindowTexts, EditWindowsAndDialogsHaveEveryTextInTheEnglishFile) {
   dialogs.emplace_back(new TfWriteRadio(db));
   dialogs.emplace_back(new TfEmbeddedMessage(db));
   dialogs.emplace_back(new TfToneOption(db));
+  dialogs.emplace_back(new TfVirtualRadio(db));  // its fault check boxes too
   for (const auto& dialog : dialogs) ExpectKeys(dialog.get());
 }
 

@@ -1,4 +1,4 @@
-#include "channels/DecimalText.h"
+#include "core/DecimalText.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,0 +1,176 @@
+#include "link/qt/TfVirtualRadio.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "widgets/qt/Localise.h"
+#include "core/qt/ModelBandBoxes.h"
+#include "link/RadioFaultTable.h"
+#include "link/VirtualRadioSetup.h"
+
+namespace kx7q {
+namespace {
+
+constexpr int kMostBlocks = 1000;
+
+QString ValueText(const QWidget* field) {
+  if (const auto* spin = qobject_cast<const QSpinBox*>(field)) return QString::number(spin->value());
+  if (const auto* edit = qobject_cast<const QLineEdit*>(field)) return edit->text();
+  return {};
+}
+
+}  // namespace
+
+TfVirtualRadio::TfVirtualRadio(Maindb& db, QWidget* parent) : QDialog(parent), db_(db) {
+  setObjectName("fVirtualRadio");
+  setWindowTitle("Virtual Radio");
+  chooseFile = [this] {
+    return QFileDialog::getOpenFileName(this, QString(), QString(), "Data File(*.dat)");
+  };
+
+  lModel = new QLabel("Model Type: ", this);
+  lModel->setObjectName("lModel");
+  cbModel = new QComboBox(this);
+  cbModel->setObjectName("cbModel");
+  lBand = new QLabel("Frequency: ", this);
+  lBand->setObjectName("lBand");
+  cbBand = new QComboBox(this);
+  cbBand->setObjectName("cbBand");
+
+  gbMemory = new QGroupBox("Memory", this);
+  gbMemory->setObjectName("gbMemory");
+  rbNew = new QRadioButton("A new code plug with example channels", gbMemory);
+  rbNew->setObjectName("rbNew");
+  rbNew->setChecked(true);
+  rbFile = new QRadioButton("The code plug of a data file:", gbMemory);
+  rbFile->setObjectName("rbFile");
+  eFile = new QLineEdit(gbMemory);
+  eFile->setObjectName("eFile");
+  btnBrowse = new QPushButton("...", gbMemory);
+  btnBrowse->setObjectName("btnBrowse");
+  auto* memory = new QGridLayout(gbMemory);
+  memory->addWidget(rbNew, 0, 0, 1, 3);
+  memory->addWidget(rbFile, 1, 0);
+  memory->addWidget(eFile, 1, 1);
+  memory->addWidget(btnBrowse, 1, 2);
+
+  gbFaults = new QGroupBox("Faults", this);
+  gbFaults->setObjectName("gbFaults");
+  auto* faults = new QGridLayout(gbFaults);
+  for (const RadioFaultDef& fault : RadioFaultTable()) {
+    if (!fault.offered) continue;
+    auto* check = new QCheckBox(QString::fromLatin1(fault.caption), gbFaults);
+    check->setObjectName(QString::fromLatin1(fault.control));
+    QWidget* value = nullptr;
+    if (fault.value == FaultValue::Blocks) {
+      auto* spin = new QSpinBox(gbFaults);
+      spin->setRange(0, kMostBlocks);
+      spin->setValue(QString::fromLatin1(fault.defaultValue).toInt());
+      value = spin;
+    } else if (fault.value == FaultValue::ModelCode) {
+      auto* edit = new QLineEdit(QString::fromLatin1(fault.defaultValue), gbFaults);
+      edit->setMaxLength(4);
+      value = edit;
+    }
+    const int row = static_cast<int>(faultRows_.size());
+    faults->addWidget(check, row, 0);
+    if (value != nullptr) {
+      value->setObjectName(QString::fromLatin1(fault.control) + "Value");
+      value->setMaximumWidth(80);
+      faults->addWidget(value, row, 1);
+      connect(check, &QCheckBox::toggled, value, &QWidget::setEnabled);
+      value->setEnabled(false);
+    }
+    faultRows_.push_back({&fault, check, value});
+  }
+
+  cbPace = new QCheckBox("As slow as a real radio (9600 baud)", this);
+  cbPace->setObjectName("cbPace");
+  cbPace->setChecked(true);
+
+  btnOk = new QPushButton("&Ok", this);
+  btnOk->setObjectName("btnOk");
+  btnOk->setDefault(true);
+  btnCancel = new QPushButton("&Cancel", this);
+  btnCancel->setObjectName("btnCancel");
+
+  auto* top = new QGridLayout;
+  top->addWidget(lModel, 0, 0);
+  top->addWidget(cbModel, 0, 1);
+  top->addWidget(lBand, 1, 0);
+  top->addWidget(cbBand, 1, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(btnOk);
+  buttons->addWidget(btnCancel);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(gbMemory);
+  layout->addWidget(gbFaults);
+  layout->addWidget(cbPace);
+  layout->addLayout(buttons);
+
+  if (db_.All.LanguageIndex > 0) LocaliseWindow(this, db_.All, false);
+
+  FillModelBoxes(cbModel, cbBand, db_.MacList, db_.All.ModelName, db_.All.BandText);
+  UpdateEnabled();
+
+  connect(cbModel, &QComboBox::activated, this, [this] { cbModelChange(); });
+  connect(rbFile, &QRadioButton::toggled, this, [this] { UpdateEnabled(); });
+  connect(btnBrowse, &QPushButton::clicked, this, [this] {
+    const QString path = chooseFile ? chooseFile() : QString();
+    if (path.isEmpty()) return;
+    eFile->setText(path);
+    rbFile->setChecked(true);
+  });
+  connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
+  connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool TfVirtualRadio::Pace() const { return cbPace->isChecked(); }
+
+void TfVirtualRadio::cbModelChange() { FillBandBox(cbBand, db_.MacList, cbModel); }
+
+// A data file brings its own model and band.
+void TfVirtualRadio::UpdateEnabled() {
+  const bool file = rbFile->isChecked();
+  cbModel->setEnabled(!file);
+  cbBand->setEnabled(!file);
+}
+
+void TfVirtualRadio::btnOkClick() {
+  const TMacType* model = db_.MacList.FindByName(cbModel->currentText().toStdString());
+  if (model == nullptr) return;
+  RadioFaults faults;
+  faults.modelCode = model->Code;
+  for (const FaultControls& row : faultRows_) {
+    if (!row.check->isChecked()) continue;
+    if (!row.fault->apply(faults, ValueText(row.value).toStdString())) {
+      InformFailure(db_.Language, Status::Fail("FaultValue", row.check->text().toStdString()), this);
+      return;
+    }
+  }
+  if (rbFile->isChecked()) {
+    const Status loaded = LoadRadioMemory(eFile->text().toStdString(), memory_);
+    if (!loaded) {
+      InformFailure(db_.Language, loaded, this);
+      return;
+    }
+  } else {
+    memory_ = NewRadioMemory(db_.MacList, db_.FrqList, *model, cbBand->currentText().toStdString(), true);
+  }
+  faults_ = faults;
+  accept();
+}
+
+}  // namespace kx7q
