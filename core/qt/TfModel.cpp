@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/qt/ModelBandBoxes.h"
+#include "widgets/qt/ModelBandBoxes.h"
 #include "widgets/qt/Localise.h"
 
 namespace kx7q {

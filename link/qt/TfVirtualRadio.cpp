@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "widgets/qt/Localise.h"
-#include "core/qt/ModelBandBoxes.h"
+#include "widgets/qt/ModelBandBoxes.h"
 #include "link/RadioFaultTable.h"
 #include "link/VirtualRadioSetup.h"
 

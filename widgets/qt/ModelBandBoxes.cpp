@@ -1,4 +1,4 @@
-#include "core/qt/ModelBandBoxes.h"
+#include "widgets/qt/ModelBandBoxes.h"
 
 #include <QComboBox>
 #include <vector>

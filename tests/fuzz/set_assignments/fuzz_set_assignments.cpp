@@ -17,7 +17,7 @@
 #include "channels/ChannelCodec.h"
 #include "channels/ChannelColumns.h"
 #include "channels/ChannelEdit.h"
-#include "channels/DecimalText.h"
+#include "core/DecimalText.h"
 #include "channels/EntryRules.h"
 #include "core/ImageDefaults.h"
 #include "core/Numbers.h"
