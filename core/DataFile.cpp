@@ -1,13 +1,12 @@
 #include "core/DataFile.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <vector>
 
 #include "core/AtomicFile.h"
+#include "core/FileRead.h"
 #include "core/ImageDefaults.h"
 #include "core/Numbers.h"
 
@@ -104,16 +103,22 @@ Status WriteDataFile(TALL& all, const std::string& path, const NowFn& now) {
 }
 
 Status ReadDataFile(TALL& all, const TMacList& registry, const TFrqList& bands, const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return FileFailure("FileError", path, errno);
-  std::vector<std::uint8_t> bytes(kDataFileSize);
-  in.read(reinterpret_cast<char*>(bytes.data()), kDataFileSize);
-  if (in.bad()) return FileFailure("FileError", path, errno);
-  const auto length = static_cast<std::size_t>(in.gcount());
+  // One byte more than a data file: enough to know the file is whole.
+  const FileBytes file = ReadRegularFile(path, kDataFileSize + 1);
+  if (!file.status) return file.status;
+  return LoadDataFileBytes(all, registry, bands, file.bytes, path);
+}
+
+Status LoadDataFileBytes(TALL& all, const TMacList& registry, const TFrqList& bands, std::string_view file,
+                         const std::string& path) {
+  const std::size_t length = std::min(file.size(), static_cast<std::size_t>(kDataFileSize));
   // A file without the whole radio memory is not a data file, whatever its
   // first bytes say. The extra block after it may be missing: the image keeps
   // the extra bytes it has.
-  if (length < static_cast<std::size_t>(kDataFileMinimumSize)) return Status::Because("FileTooShort", "WhyFileSize", {path, std::to_string(length), std::to_string(kDataFileMinimumSize)});
+  if (length < static_cast<std::size_t>(kDataFileMinimumSize))
+    return Status::Because("FileTooShort", "WhyFileSize",
+                           {path, std::to_string(file.size()), std::to_string(kDataFileMinimumSize)});
+  std::vector<std::uint8_t> bytes(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(length));
 
   FileHeader header;
   std::copy(bytes.begin(), bytes.begin() + 16, header.begin());

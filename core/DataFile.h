@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/Clock.h"
 #include "core/CodePlug.h"
@@ -44,12 +45,16 @@ std::array<std::uint8_t, kDataFileSize> DataFileBytes(const TALL& all, const Now
 Status WriteDataFile(TALL& all, const std::string& path, const NowFn& now = LocalNowText);
 
 // Reads path into the code plug. The whole file is checked before anything
-// changes: a file that cannot be read ("FileError"), is too short
-// ("FileTooShort": less than the header and the radio memory), names an unknown model ("ModError") or has band digits that
+// changes: a file that cannot be read or is no regular file, such as a named
+// pipe ("FileError"), is too short ("FileTooShort": less than the header and
+// the radio memory), names an unknown model ("ModError") or has band digits that
 // are not decimal ("BandDigits") leaves the code plug exactly as it was.
 // On success: image offsets 0-7 from the header, 16-463 from the file (as far
 // as it goes: a file without the extra block leaves offsets 448-463 as they were),
 // ApplyModelInfo from the band code at 0x175, ClampImage, Modified := false.
 Status ReadDataFile(TALL& all, const TMacList& registry, const TFrqList& bands, const std::string& path);
+// The same for the bytes of a data file already read; path only names it in messages.
+Status LoadDataFileBytes(TALL& all, const TMacList& registry, const TFrqList& bands, std::string_view file,
+                         const std::string& path);
 
 }  // namespace kx7q

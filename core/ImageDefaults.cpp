@@ -52,9 +52,7 @@ void ApplyClamps(TALL& all, const ByteClamp (&clamps)[N]) {
 void ClampFmBounds(TALL& all) {
   const int lower = all.Radio(0x12C) | (all.Radio(0x12D) << 8);
   const int upper = all.Radio(0x12E) | (all.Radio(0x12F) << 8);
-  const bool valid = lower >= kFmLowest && lower <= kFmHighest && upper >= kFmLowest &&
-                     upper <= kFmHighest && upper > lower;
-  if (!valid) std::copy(std::begin(kFmDefault), std::end(kFmDefault), all.RadioPtr(0x12C));
+  if (!FmBoundsKept(lower, upper)) std::copy(std::begin(kFmDefault), std::end(kFmDefault), all.RadioPtr(0x12C));
 }
 
 int NumberAt(const std::string& text, std::size_t pos, std::size_t len) {
@@ -63,6 +61,11 @@ int NumberAt(const std::string& text, std::size_t pos, std::size_t len) {
 }
 
 }  // namespace
+
+bool FmBoundsKept(long long lowerWord, long long upperWord) {
+  return lowerWord >= kFmLowest && lowerWord <= kFmHighest && upperWord >= kFmLowest && upperWord <= kFmHighest &&
+         upperWord > lowerWord;
+}
 
 void WriteModelIdent(TALL& all, const TFrqList& bands) {
   all.Radio(0x177) = 0;

@@ -25,6 +25,10 @@ void ClampImage(TALL& all, const TFrqList& bands);
 // choice would be replaced at the next open or read.
 int ClampedMaximum(int address);
 
+// Whether the clamps keep an FM scan band (words in units of 25 kHz): both
+// bounds within 70.000-114.000 MHz and the upper above the lower.
+bool FmBoundsKept(long long lowerWord, long long upperWord);
+
 // text "yyyy-MM-dd HH:mm:ss" into bytes 0-6 of a 16-byte stamp block; bytes 7-15 untouched.
 void EncodeDateStamp(std::uint8_t* block, const std::string& text);
 

@@ -1,9 +1,9 @@
 #include "i18n/IniFile.h"
 
-#include <fstream>
-#include <sstream>
+#include <limits>
 
 #include "core/AtomicFile.h"
+#include "core/FileRead.h"
 
 namespace kx7q {
 namespace {
@@ -34,6 +34,8 @@ std::optional<std::string_view> SectionOf(std::string_view line) {
   return TrimView(line.substr(1, close - 1));
 }
 
+std::string_view ValueOf(std::string_view written);
+
 struct Entry {
   std::string_view key;
   std::string_view value;
@@ -45,9 +47,21 @@ std::optional<Entry> EntryOf(std::string_view line) {
   if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '[') return std::nullopt;
   const auto eq = trimmed.find('=');
   if (eq == std::string_view::npos) return std::nullopt;
-  std::string_view value = TrimView(trimmed.substr(eq + 1));
+  return Entry{TrimView(trimmed.substr(0, eq)), ValueOf(trimmed.substr(eq + 1))};
+}
+
+// A value as written after '=', as it reads back.
+std::string_view ValueOf(std::string_view written) {
+  std::string_view value = TrimView(written);
   if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-  return Entry{TrimView(trimmed.substr(0, eq)), value};
+  return value;
+}
+
+// A value as it must be written to read back as itself: in quotes when its
+// blanks at either end or its own quotes would otherwise be lost.
+std::string Written(std::string_view value) {
+  if (ValueOf(value) == value) return std::string(value);
+  return "\"" + std::string(value) + "\"";
 }
 
 // Calls visit for each entry of the sections named section, in file order,
@@ -81,16 +95,10 @@ IniFile IniFile::FromText(std::string_view text) {
   return file;
 }
 
-bool IniFile::Load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    lines_.clear();
-    return false;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  *this = FromText(text.str());
-  return true;
+Status IniFile::Load(const std::string& path) {
+  const FileBytes file = ReadRegularFile(path, std::numeric_limits<std::size_t>::max());
+  *this = FromText(file.bytes);
+  return file.missing ? Status::Ok() : file.status;
 }
 
 Status IniFile::Save(const std::string& path) const { return WriteFileAtomically(path, Text()); }
@@ -152,13 +160,13 @@ void IniFile::Write(std::string_view section, std::string_view key, std::string_
     if (!inSection) continue;
     if (const auto entry = EntryOf(lines_[i])) {
       if (SameName(entry->key, key)) {
-        lines_[i] = std::string(entry->key) + "=" + std::string(value) + ending;
+        lines_[i] = std::string(entry->key) + "=" + Written(value) + ending;
         return;
       }
       insertAt = i + 1;
     }
   }
-  const std::string line = std::string(key) + "=" + std::string(value) + ending;
+  const std::string line = std::string(key) + "=" + Written(value) + ending;
   if (sectionFound) {
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), line);
     return;

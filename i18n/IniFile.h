@@ -6,7 +6,8 @@
 // beginning with ';' are comments. Values are the file's raw 8-bit text (the
 // Chinese texts are GBK): decoding is the window layer's business. Writing a
 // key changes only its own line (or adds one), so other keys, sections and
-// comments stay as they were.
+// comments stay as they were; a value with blanks at either end or quotes of
+// its own is written in quotes, so that it reads back as it was.
 
 #include <optional>
 #include <string>
@@ -22,8 +23,10 @@ class IniFile {
   IniFile() = default;
   static IniFile FromText(std::string_view text);
 
-  // Loads path; a missing or unreadable file gives an empty INI and false.
-  bool Load(const std::string& path);
+  // Loads path. A missing file is an empty INI (and no failure). A file that
+  // cannot be read or is no regular file (a named pipe, a device) also gives
+  // an empty INI, with "FileError" and the reason.
+  Status Load(const std::string& path);
   // Writes the text to path through a temporary file renamed into place.
   Status Save(const std::string& path) const;
 

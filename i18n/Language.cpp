@@ -53,6 +53,8 @@ const std::vector<MessageDefault>& MessageDefaults() {
       {"FileError", "The file cannot be read or written."},
       {"FileTooShort", "The file is too short to be a data file."},
       {"BandDigits", "The band limits in the file are not valid."},
+      // A FM scan bound that would not leave a band the radio keeps.
+      {"FmBounds", "The FM scan band must lie within 70.000 - 114.000 MHz, its upper bound above its lower bound."},
       // Printing: the printer or the print-to-file target refused the report.
       {"PrintError", "The report could not be printed."},
       // Safe writes: the backup before, the check after, and what a stop leaves.
@@ -80,6 +82,7 @@ const std::vector<MessageDefault>& MessageDefaults() {
       {"WhyDiskFull", "%1: the disk is full."},
       {"WhyReadOnly", "%1: the disk can only be read."},
       {"WhyIsFolder", "%1: this is a folder."},
+      {"WhyNotRegular", "%1: this is no regular file (a pipe or a device)."},
       {"WhySystem", "%1: %2"},
       {"WhyUnreadable", "%1: the file cannot be read."},
       {"WhyFileSize", "%1: %2 bytes; a data file has at least %3."},
@@ -136,10 +139,12 @@ std::string LanguageFilePath(const std::string& appDir, const std::string& langu
   return appDir + languageName + ".Ini";
 }
 
-void LoadMessageTexts(TLanguage& language, const std::string& appDir, const std::string& languageName) {
+Status LoadMessageTexts(TLanguage& language, const std::string& appDir, const std::string& languageName) {
   IniFile file;
-  if (!languageName.empty()) file.Load(LanguageFilePath(appDir, languageName));
+  Status status;
+  if (!languageName.empty()) status = file.Load(LanguageFilePath(appDir, languageName));
   language.Load(file);
+  return status;
 }
 
 }  // namespace kx7q

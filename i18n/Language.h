@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Status.h"
+
 namespace kx7q {
 
 class IniFile;
@@ -38,7 +40,8 @@ class TLanguage {
 std::string LanguageFilePath(const std::string& appDir, const std::string& languageName);
 
 // Loads the message texts of a language from its file beside the executable;
-// a missing file gives the English defaults.
-void LoadMessageTexts(TLanguage& language, const std::string& appDir, const std::string& languageName);
+// a missing file gives the English defaults. So does a file that cannot be
+// read or is no regular file, which is reported ("FileError").
+Status LoadMessageTexts(TLanguage& language, const std::string& appDir, const std::string& languageName);
 
 }  // namespace kx7q

@@ -12,9 +12,24 @@ namespace {
 constexpr const char* kDefaultDisplayNames = "\xD6\xD0\xCE\xC4|\xD3\xA2\xCE\xC4";  // 中文|英文
 constexpr const char* kDefaultLanguages = "Chinese|English";
 
-int IntegerOr(const std::string& text, int fallback) {
-  const auto value = ParseInteger(text);
-  if (!value || *value < INT32_MIN || *value > INT32_MAX) return fallback;
+// The numbers of the file, each with the range it may take. PicID is kept
+// as its value + 1 and written back as that - 1, so its top is one lower.
+struct NumberKey {
+  const char* key;
+  int fallback;
+  long long lowest, highest;
+};
+constexpr NumberKey kDefaultLanguage{"DefaultLanguage", 0, INT32_MIN, INT32_MAX};
+constexpr NumberKey kPicId{"PicID", 0, INT32_MIN, INT32_MAX - 1};
+// The safe-write switches: 1 on, 0 off.
+constexpr NumberKey kBackup{"Backup", 1, 0, 1};
+constexpr NumberKey kVerify{"Verify", 1, 0, 1};
+constexpr NumberKey kTrace{"Trace", 0, 0, 1};
+
+// A value that is no whole number, or one out of its range, gives the fallback.
+int ReadNumber(const IniFile& file, const NumberKey& n) {
+  const auto value = ParseInteger(file.Read(kSettingsSection, n.key, std::to_string(n.fallback)));
+  if (!value || *value < n.lowest || *value > n.highest) return n.fallback;
   return static_cast<int>(*value);
 }
 
@@ -44,12 +59,12 @@ std::vector<std::string> LanguageDisplayNames(const IniFile& file, const std::st
 
 void ReadSettings(TALL& all, const IniFile& file) {
   all.PortName = file.Read(kSettingsSection, "Com", "Com1");
-  all.LanguageIndex = IntegerOr(file.Read(kSettingsSection, "DefaultLanguage", "0"), 0);
+  all.LanguageIndex = ReadNumber(file, kDefaultLanguage);
   all.HelpName = file.Read(kSettingsSection, "Help", "BJ");
-  all.PicId = IntegerOr(file.Read(kSettingsSection, "PicID", "0"), 0) + 1;
-  all.SafeBackup = IntegerOr(file.Read(kSettingsSection, "Backup", "1"), 1) != 0;
-  all.SafeVerify = IntegerOr(file.Read(kSettingsSection, "Verify", "1"), 1) != 0;
-  all.TraceLine = IntegerOr(file.Read(kSettingsSection, "Trace", "0"), 0) != 0;
+  all.PicId = ReadNumber(file, kPicId) + 1;
+  all.SafeBackup = ReadNumber(file, kBackup) != 0;
+  all.SafeVerify = ReadNumber(file, kVerify) != 0;
+  all.TraceLine = ReadNumber(file, kTrace) != 0;
   const auto languages = LanguageList(file);
   all.LanguageName.clear();
   if (all.LanguageIndex >= 0 && static_cast<std::size_t>(all.LanguageIndex) < languages.size())
@@ -58,11 +73,11 @@ void ReadSettings(TALL& all, const IniFile& file) {
 
 void WriteSettings(const TALL& all, IniFile& file) {
   file.Write(kSettingsSection, "Com", all.PortName);
-  file.Write(kSettingsSection, "DefaultLanguage", std::to_string(all.LanguageIndex));
-  file.Write(kSettingsSection, "PicID", std::to_string(all.PicId - 1));
-  file.Write(kSettingsSection, "Backup", all.SafeBackup ? "1" : "0");
-  file.Write(kSettingsSection, "Verify", all.SafeVerify ? "1" : "0");
-  file.Write(kSettingsSection, "Trace", all.TraceLine ? "1" : "0");
+  file.Write(kSettingsSection, kDefaultLanguage.key, std::to_string(all.LanguageIndex));
+  file.Write(kSettingsSection, kPicId.key, std::to_string(static_cast<long long>(all.PicId) - 1));
+  file.Write(kSettingsSection, kBackup.key, all.SafeBackup ? "1" : "0");
+  file.Write(kSettingsSection, kVerify.key, all.SafeVerify ? "1" : "0");
+  file.Write(kSettingsSection, kTrace.key, all.TraceLine ? "1" : "0");
 }
 
 }  // namespace kx7q

@@ -103,8 +103,9 @@ std::vector<std::pair<std::string, std::string>> PortCandidates(const IniFile& s
   for (const PortRange& r : kPortTable)
     for (int i = 0; i < r.count; ++i) ports[r.first + i] = TableDevice(r.first + i);
   std::map<int, std::string> configured = ConfiguredPorts(settings);
-  for (const auto& [number, device] : configured)
-    std::erase_if(ports, [&](const auto& p) { return p.second == device; });
+  // Not a structured binding: clang 14 cannot capture one in a lambda.
+  for (const auto& entry : configured)
+    std::erase_if(ports, [&entry](const auto& p) { return p.second == entry.second; });
   for (const auto& [number, device] : configured) ports[number] = device;
 
   std::vector<std::pair<std::string, std::string>> list;

@@ -54,7 +54,8 @@ std::string MakeChallenge(const std::string& familyCode, const std::string& mach
   return challenge;
 }
 
-void DataModuleCreate(Maindb& db, const StartupOptions& options) {
+std::vector<Status> DataModuleCreate(Maindb& db, const StartupOptions& options) {
+  std::vector<Status> unreadable;
   // 1. Numbers are formatted and parsed with "." whatever the locale. The
   // logic never uses the C locale for numbers (to_chars/from_chars), and this
   // keeps any printf-style formatting in line too.
@@ -78,13 +79,15 @@ void DataModuleCreate(Maindb& db, const StartupOptions& options) {
   // 8.
   db.SettingsPath = options.settingsPath.empty() ? all.AppDir + kSettingsFileName : options.settingsPath;
   IniFile settings;
-  settings.Load(db.SettingsPath);
+  if (Status loaded = settings.Load(db.SettingsPath); !loaded) unreadable.push_back(std::move(loaded));
   ReadSettings(all, settings);
   // 9.
-  LoadMessageTexts(db.Language, all.AppDir, all.LanguageName);
+  if (Status loaded = LoadMessageTexts(db.Language, all.AppDir, all.LanguageName); !loaded)
+    unreadable.push_back(std::move(loaded));
   // 10.
   all.Challenge = MakeChallenge(all.FamilyCode,
                                 options.machineIdentity.empty() ? ReadMachineIdentity() : options.machineIdentity);
+  return unreadable;
 }
 
 }  // namespace kx7q

@@ -2,11 +2,13 @@
 // The program's global objects and the start-up steps that need no window.
 
 #include <string>
+#include <vector>
 
 #include "channels/Channel.h"
 #include "core/CodePlug.h"
 #include "core/EditHistory.h"
 #include "core/Registry.h"
+#include "core/Status.h"
 #include "i18n/Language.h"
 
 namespace kx7q {
@@ -34,8 +36,10 @@ struct StartupOptions {
 };
 
 // Start-up steps 1-10 on db: numbers with ".", registry and bands, settings,
-// message texts, Challenge. Shows nothing.
-void DataModuleCreate(Maindb& db, const StartupOptions& options);
+// message texts, Challenge. Shows nothing: returns the settings or language
+// file that is there but could not be read (a named pipe, say), whose
+// defaults are in force; the caller tells the user. A missing file is none.
+std::vector<Status> DataModuleCreate(Maindb& db, const StartupOptions& options);
 
 // 15 printable characters derived from the family code and the computer's identity.
 std::string MakeChallenge(const std::string& familyCode, const std::string& machineIdentity);

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing, builds, and runs every test; then the sanitizer
+# stage (scripts/sanitize.sh): the logic and its tests under AddressSanitizer
+# and UndefinedBehaviorSanitizer, and every fuzz target for a while.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/deps.sh"
@@ -7,3 +9,4 @@ bash "$root/scripts/build.sh"
 build=${KX7Q_BUILD_DIR:-$root/build}
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+bash "$root/scripts/sanitize.sh"

@@ -4,6 +4,7 @@
 // window): lower bound word at 0x12C-0x12D, upper at 0x12E-0x12F, little-endian,
 // in units of 25 kHz.
 
+#include <optional>
 #include <string>
 
 #include "channels/ValueList.h"
@@ -37,8 +38,13 @@ std::string FormatFmBound(double mhz);
 // An entered bound made valid and stored: a lower bound below 70 MHz becomes
 // 88 MHz, an upper one above 114 MHz becomes 108 MHz; neither may pass the
 // other bound; the result is moved down onto 50 kHz. Returns the MHz now
-// stored (what the field shows). Shows nothing and leaves Modified alone.
-double StoreFmLowerBound(TALL& all, double mhz);
-double StoreFmUpperBound(TALL& all, double mhz);
+// stored (what the field shows), or nullopt, storing nothing, when the
+// result would not make a band the clamps keep (70-114 MHz, the upper bound
+// above the lower): the caller refuses the entry with kFmBoundsMessage.
+// Leaves Modified alone.
+std::optional<double> StoreFmLowerBound(TALL& all, double mhz);
+std::optional<double> StoreFmUpperBound(TALL& all, double mhz);
+// The message key of a refused bound.
+inline constexpr const char* kFmBoundsMessage = "FmBounds";
 
 }  // namespace kx7q

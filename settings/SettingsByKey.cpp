@@ -60,13 +60,15 @@ SettingKey ReadOnly(std::string key, std::string window, std::string caption,
 }
 
 SettingKey FmBound(std::string key, std::string caption, double (*get)(const TALL&),
-                   double (*store)(TALL&, double)) {
+                   std::optional<double> (*store)(TALL&, double)) {
   SettingKey s{std::move(key), "Scan Information", std::move(caption), SettingKind::Text, nullptr, false, {}, {}};
   s.text = [get](const TALL& all) { return FormatFmBound(get(all)); };
   s.set = [store, k = s.key](TALL& all, const std::string& value) {
     std::optional<double> mhz = ParseDecimal(value);
     if (!mhz) return Status::Fail(kBadValue, k + "=" + value);
-    store(all, *mhz);
+    if (!store(all, *mhz))
+      return Status::Fail(kFmBoundsMessage, k + "=" + value + ", band now " + FormatFmBound(FmLowerBound(all)) +
+                                                " - " + FormatFmBound(FmUpperBound(all)) + " MHz");
     return Status::Ok();
   };
   return s;

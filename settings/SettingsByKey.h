@@ -44,7 +44,8 @@ const SettingKey* FindSettingKey(const std::string& key);
 // match without regard to case), kBadValue (a text the setting cannot hold:
 // a DTMF code with other characters than 0-9 A-D # * or too long, a serial
 // number over 16 printable characters, a bound that is no number,
-// a flag that is not true/false). write_time, leave_factory_time and
+// a flag that is not true/false), kFmBoundsMessage (an FM scan bound that
+// would leave a band the clamps replace). write_time, leave_factory_time and
 // password are read-only.
 Status SetSetting(TALL& all, const std::string& key, const std::string& value);
 

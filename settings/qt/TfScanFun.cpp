@@ -8,6 +8,7 @@
 #include "core/Numbers.h"
 #include "settings/ScanInformation.h"
 #include "settings/qt/FunctionWindowLayout.h"
+#include "widgets/qt/Localise.h"
 
 namespace kx7q {
 
@@ -65,19 +66,20 @@ std::optional<double> TfScanFun::Entered(QLineEdit* field, double stored) {
 }
 
 // The bounds are checked against each other through the image, which always
-// holds what the fields show.
-void TfScanFun::cxFM_MinExit() {
+// holds what the fields show. A bound that would not make a band the radio
+// keeps is refused and the stored one shown again.
+void TfScanFun::StoreBound(QLineEdit* field, double (*stored)(const TALL&),
+                           std::optional<double> (*store)(TALL&, double)) {
   if (Loading()) return;
-  auto step = RecordStep(cxFM_Min);
-  if (auto mhz = Entered(cxFM_Min, FmLowerBound(all())))
-    cxFM_Min->setText(QString::fromStdString(FormatFmBound(StoreFmLowerBound(all(), *mhz))));
+  auto step = RecordStep(field);
+  const std::optional<double> mhz = Entered(field, stored(all()));
+  if (!mhz) return;
+  const std::optional<double> kept = store(all(), *mhz);
+  field->setText(QString::fromStdString(FormatFmBound(kept ? *kept : stored(all()))));
+  if (!kept) Inform(db().Language, kFmBoundsMessage, this);
 }
 
-void TfScanFun::cxFM_MaxExit() {
-  if (Loading()) return;
-  auto step = RecordStep(cxFM_Max);
-  if (auto mhz = Entered(cxFM_Max, FmUpperBound(all())))
-    cxFM_Max->setText(QString::fromStdString(FormatFmBound(StoreFmUpperBound(all(), *mhz))));
-}
+void TfScanFun::cxFM_MinExit() { StoreBound(cxFM_Min, FmLowerBound, StoreFmLowerBound); }
+void TfScanFun::cxFM_MaxExit() { StoreBound(cxFM_Max, FmUpperBound, StoreFmUpperBound); }
 
 }  // namespace kx7q

@@ -35,6 +35,7 @@ class TfScanFun : public EditWindow {
   // The entered MHz, or nullopt (and the stored bound shown again) when the
   // field holds no number.
   std::optional<double> Entered(QLineEdit* field, double stored);
+  void StoreBound(QLineEdit* field, double (*stored)(const TALL&), std::optional<double> (*store)(TALL&, double));
 
   FunctionWindowLayout* layout_;
   QComboBox* cxScanSpeed;

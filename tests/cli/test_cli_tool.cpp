@@ -2,6 +2,7 @@
 // status and the data files it leaves.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cstdio>
@@ -101,10 +102,15 @@ TEST_F(CliTool, SetProgramsChannelsAndSettings) {
 
 TEST_F(CliTool, SetClampsOutOfBandWithAWarning) {
   ASSERT_EQ(Cli("new -o plug.dat").status, 0);
-  CliRun r = Cli("set plug.dat ch3.rx=600");
-  EXPECT_EQ(r.status, 0);
-  EXPECT_NE(r.err.find("The frequecy number come amiss!"), std::string::npos) << r.err;
-  EXPECT_NE(Cli("show --json plug.dat").out.find("\"rx\": \"520.00000\""), std::string::npos);
+  // The warning names the frequency as typed, however large.
+  for (const char* typed : {"600", "99999999999999999999999"}) {
+    CliRun r = Cli(std::string("set plug.dat ch3.rx=") + typed);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.err.find("The frequecy number come amiss! (" + std::string(typed) + " -> 520.00000)"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(Cli("show --json plug.dat").out.find("\"rx\": \"520.00000\""), std::string::npos);
+  }
 }
 
 TEST_F(CliTool, SetWarnsWhenATypedToneIsReplaced) {
@@ -141,6 +147,7 @@ TEST_F(CliTool, RefusedSetLeavesTheFileAlone) {
       {"ch4.power=High", 1, "not programmed"},
       {"ch17.rx=462.5625", 1, "no such channel"},
       {"write_time=x", 1, "cannot be changed"},
+      {"fm_scan_lower=200", 1, "The FM scan band must lie within 70.000 - 114.000 MHz"},
       {"squelch_level", 2, "is not KEY=VALUE"},
       {"", 2, "nothing to set"},
   };
@@ -158,10 +165,12 @@ TEST_F(CliTool, BadFilesAreRefusedWithTheProgramsMessage) {
   dir.Put("short.dat", std::vector<unsigned char>(bytes.begin(), bytes.begin() + 100));
   bytes[1] = 'X';  // another model code
   dir.Put("other.dat", bytes);
+  ASSERT_EQ(::mkfifo(dir.File("fifo.dat").c_str(), 0600), 0);  // opening it would wait for ever
   struct Case {
     const char* args;
     const char* message;
   } cases[] = {
+      {"show fifo.dat", "The file cannot be read or written. (fifo.dat: this is no regular file (a pipe or a device).)"},
       {"show short.dat", "The file is too short to be a data file."},
       {"show other.dat", "Model Type Wrong."},
       {"show missing.dat", "The file cannot be read or written."},
@@ -172,6 +181,17 @@ TEST_F(CliTool, BadFilesAreRefusedWithTheProgramsMessage) {
     EXPECT_EQ(r.status, 1) << c.args;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << ": " << r.err;
   }
+}
+
+TEST_F(CliTool, ASettingsFileThatIsNoRegularFileIsReportedAndTheCommandRuns) {
+  ASSERT_EQ(::mkfifo(dir.File("SysInfo.Ini").c_str(), 0600), 0);  // opening it would wait for ever
+  CliRun r = Cli("new -o plug.dat");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("warning: The file cannot be read or written. (" + dir.File("SysInfo.Ini") +
+                       ": this is no regular file (a pipe or a device).)"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(dir.Bytes("plug.dat").size(), static_cast<std::size_t>(kDataFileSize));
 }
 
 TEST_F(CliTool, MessagesOfAChineseLanguageFileReachTheTerminalAsUtf8) {

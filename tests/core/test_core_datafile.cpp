@@ -1,6 +1,7 @@
 // Data files: header codec, save, open, and the refusals that leave the code
 // plug as it was.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -147,6 +148,18 @@ TEST_F(DataFileTest, RefusedFilesLeaveTheCodePlugAsItWas) {
 
   std::filesystem::remove(path);
   ExpectRefused("FileError");
+}
+
+TEST_F(DataFileTest, OnlyARegularFileIsOpened) {
+  // A named pipe would hold the open for ever; a folder is no data file.
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  ExpectRefused("FileError");
+  std::filesystem::remove(path);
+  std::filesystem::create_directory(path);
+  ExpectRefused("FileError");
+  const Status status = ReadDataFile(f.all, f.registry, f.bands, path);
+  EXPECT_EQ(status.reason, "WhyIsFolder");
+  EXPECT_EQ(status.args, std::vector<std::string>{path});
 }
 
 TEST_F(DataFileTest, FailedSaveKeepsModifiedAndTheOldFile) {

@@ -1,5 +1,8 @@
 // The INI reader and writer behind SysInfo.Ini and the language files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "i18n/IniFile.h"
 #include "support/TempDir.h"
@@ -59,10 +62,27 @@ TEST(I18nIni, WritingIntoAnEmptyFileCreatesTheSection) {
   EXPECT_EQ(ini.Text(), "[SysInfo]\nCom=COM1\nDefaultLanguage=0\n");
 }
 
+TEST(I18nIni, WrittenValuesReadBackAsTheyWere) {
+  // Blanks at either end and quotes of the value's own would be lost on
+  // reading; such values are written in quotes.
+  const char* values[] = {"COM3", "\"COM3\"", " Information", "tail ", "\"", "\"\"", "a\"b", "", "\"x", "\t\"q\" "};
+  for (const char* value : values) {
+    IniFile ini = IniFile::FromText("[SysInfo]\r\nCom=COM1\r\n");
+    ini.Write("SysInfo", "Com", value);
+    ini.Write("SysInfo", "New", value);
+    const IniFile again = IniFile::FromText(ini.Text());
+    EXPECT_EQ(again.Value("SysInfo", "Com"), value) << ini.Text();
+    EXPECT_EQ(again.Value("SysInfo", "New"), value) << ini.Text();
+  }
+  IniFile plain;
+  plain.Write("SysInfo", "Com", "COM3");
+  EXPECT_EQ(plain.Text(), "[SysInfo]\nCom=COM3\n");  // quotes only where needed
+}
+
 TEST(I18nIni, LoadAndSave) {
   test::TempDir dir;
   IniFile ini;
-  EXPECT_FALSE(ini.Load(dir.File("missing.ini")));
+  EXPECT_TRUE(ini.Load(dir.File("missing.ini")));  // a missing file is an empty one
   EXPECT_EQ(ini.Value("a", "b"), std::nullopt);
   dir.PutText("x.ini", "\xEF\xBB\xBF[A]\nk=1\n");
   ASSERT_TRUE(ini.Load(dir.File("x.ini")));
@@ -71,6 +91,21 @@ TEST(I18nIni, LoadAndSave) {
   ASSERT_TRUE(ini.Save(dir.File("x.ini")).ok());
   EXPECT_EQ(dir.Text("x.ini"), "[A]\nk=2\n");
   EXPECT_EQ(ini.Save(dir.File("no/folder.ini")).key, "FileError");
+}
+
+TEST(I18nIni, OnlyRegularFilesAreRead) {
+  test::TempDir dir;
+  // Opening a pipe without a writer would wait for ever.
+  ASSERT_EQ(::mkfifo(dir.File("pipe.ini").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir.File("folder.ini"));
+  for (const char* name : {"pipe.ini", "folder.ini"}) {
+    IniFile ini = IniFile::FromText("[A]\nk=1\n");
+    const Status status = ini.Load(dir.File(name));
+    EXPECT_EQ(status.key, "FileError") << name;
+    EXPECT_EQ(status.reason, std::string(name) == "pipe.ini" ? "WhyNotRegular" : "WhyIsFolder");
+    EXPECT_EQ(status.args, std::vector<std::string>{dir.File(name)});
+    EXPECT_EQ(ini.Value("A", "k"), std::nullopt) << name;
+  }
 }
 
 }  // namespace

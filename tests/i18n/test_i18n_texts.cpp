@@ -1,5 +1,6 @@
 // Message texts and the program settings file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "i18n/IniFile.h"
 #include "i18n/Language.h"
@@ -79,6 +80,58 @@ TEST(I18nSettings, CurrentLanguageFollowsTheIndex) {
     EXPECT_EQ(all.LanguageName, c.wantName) << c.index;
     EXPECT_EQ(all.PicId, 1);
   }
+}
+
+TEST(I18nSettings, NumbersOutOfRangeAreNotNumbers) {
+  struct Case {
+    const char* picId;
+    const char* language;
+    int wantPicId;
+    int wantIndex;
+  } cases[] = {
+      {"2147483646", "2147483647", 2147483647, 2147483647},  // the largest that fit
+      {"2147483647", "2147483648", 1, 0},  // PicID + 1 would overflow
+      {"-2147483648", "-2147483648", -2147483647, -2147483648},
+      {"-2147483649", "99999999999999999999", 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picId);
+    IniFile ini;
+    ini.Write("SysInfo", "PicID", c.picId);
+    ini.Write("SysInfo", "DefaultLanguage", c.language);
+    TALL all;
+    ReadSettings(all, ini);
+    EXPECT_EQ(all.PicId, c.wantPicId);
+    EXPECT_EQ(all.LanguageIndex, c.wantIndex);
+    // Written back, the numbers read the same again.
+    WriteSettings(all, ini);
+    TALL again;
+    ReadSettings(again, ini);
+    EXPECT_EQ(again.PicId, all.PicId);
+    EXPECT_EQ(again.LanguageIndex, all.LanguageIndex);
+  }
+}
+
+TEST(I18nSettings, QuotedPortNameSurvivesARoundTrip) {
+  IniFile ini = IniFile::FromText("[SysInfo]\nCom=\"\"COM3\"\"\n");
+  TALL all;
+  ReadSettings(all, ini);
+  EXPECT_EQ(all.PortName, "\"COM3\"");
+  WriteSettings(all, ini);
+  TALL again;
+  ReadSettings(again, IniFile::FromText(ini.Text()));
+  EXPECT_EQ(again.PortName, "\"COM3\"");
+}
+
+TEST(I18nTexts, ALanguageFileThatIsNoRegularFileIsReported) {
+  test::TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.File("Pipe.Ini").c_str(), 0600), 0);
+  TLanguage texts;
+  texts.Set("ReadOk", "stale");
+  const Status status = LoadMessageTexts(texts, dir.path() + "/", "Pipe");
+  EXPECT_EQ(status.key, "FileError");
+  EXPECT_EQ(texts.Text("ReadOk"), "Reading Completed.");  // the defaults, at once
+  EXPECT_TRUE(LoadMessageTexts(texts, dir.path() + "/", "Missing"));  // missing: no fault
 }
 
 TEST(I18nSettings, WriteBackKeepsOtherKeys) {

@@ -114,6 +114,7 @@ class RecordingView : public SequenceView {
     if (!finishedAt) finishedAt = clock_.now;
     ++finishCalls;
     ++calls;
+    if (onFinish) onFinish();
   }
 
   std::vector<std::string> messages;
@@ -126,10 +127,21 @@ class RecordingView : public SequenceView {
   int finishCalls = 0;
   int calls = 0;
   std::function<void(const Status&)> onMessage;
+  std::function<void()> onFinish;  // the dialog closes: it closes the engine
 
  private:
   const FakeTimers& clock_;
 };
+
+// What a read may change in the code plug, to check that an unfinished one did not.
+struct Snapshot {
+  ImageBytes image;
+  bool modified;
+  std::string modelName, bandText;
+  double freqMin, freqMax;
+  bool operator==(const Snapshot&) const = default;
+};
+inline Snapshot Take(const TALL& a) { return {a.Image, a.Modified, a.ModelName, a.BandText, a.FreqMin, a.FreqMax}; }
 
 // Radio memory with a recognisable pattern and a VHF band code.
 inline RadioMemory PatternMemory() {

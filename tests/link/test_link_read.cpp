@@ -9,14 +9,8 @@ namespace {
 using test::Bytes;
 using test::LinkBench;
 
-struct Snapshot {
-  ImageBytes image;
-  bool modified;
-  std::string modelName, bandText;
-  double freqMin, freqMax;
-  bool operator==(const Snapshot&) const = default;
-};
-Snapshot Take(const TALL& a) { return {a.Image, a.Modified, a.ModelName, a.BandText, a.FreqMin, a.FreqMax}; }
+using test::Snapshot;
+using test::Take;
 
 TEST(LinkRead, CompleteReadByteForByteAndCommit) {
   LinkBench bench(LinkDirection::Read);

@@ -1,6 +1,7 @@
 // Start-up without a window: the global objects, settings and texts from the
 // executable's folder, and the handshake Challenge.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cctype>
@@ -44,6 +45,26 @@ TEST(AppStartup, WithoutSettingsFileUsesDefaults) {
   EXPECT_EQ(db.All.PortName, "Com1");
   EXPECT_EQ(db.All.LanguageName, "Chinese");
   EXPECT_EQ(db.Language.Text("ReadOk"), "Reading Completed.");
+}
+
+TEST(AppStartup, FilesThatAreNoRegularFilesAreReportedAndTheDefaultsApply) {
+  test::TempDir dir;
+  // Opening a named pipe would wait for a writer for ever.
+  ASSERT_EQ(::mkfifo(dir.File("SysInfo.Ini").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo(dir.File("Chinese.Ini").c_str(), 0600), 0);
+  Maindb db;
+  const std::vector<Status> unreadable = DataModuleCreate(db, {dir.File("kx7q"), "", "machine-a"});
+  ASSERT_EQ(unreadable.size(), 2u);
+  EXPECT_EQ(unreadable[0].key, "FileError");
+  EXPECT_EQ(unreadable[0].reason, "WhyNotRegular");
+  EXPECT_EQ(unreadable[0].args, std::vector<std::string>{dir.File("SysInfo.Ini")});
+  EXPECT_EQ(unreadable[1].args, std::vector<std::string>{dir.File("Chinese.Ini")});
+  EXPECT_EQ(db.All.PortName, "Com1");
+  EXPECT_EQ(db.All.LanguageName, "Chinese");
+  EXPECT_EQ(db.Language.Text("ReadOk"), "Reading Completed.");
+  // Missing files are no fault.
+  test::TempDir empty;
+  EXPECT_TRUE(DataModuleCreate(db, {empty.File("kx7q"), "", "machine-a"}).empty());
 }
 
 TEST(AppStartup, ChallengeIsFifteenPrintableCharactersFixedPerMachine) {

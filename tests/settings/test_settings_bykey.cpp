@@ -14,6 +14,7 @@
 #include "settings/SettingsByKey.h"
 #include "settings/VoxFunction.h"
 #include "support/CodePlugFixture.h"
+#include "support/SettingsRoundTrip.h"
 
 namespace kx7q {
 namespace {
@@ -90,16 +91,37 @@ TEST_F(SettingsByKeyTest, RefusalsLeaveTheImageUntouched) {
   EXPECT_EQ(all.Image, before);
 }
 
-// Every settings group decoded and encoded back over random images that went
-// through the clamps. Only the bits the encoders are documented to normalise
-// may change: bit 0 of the VOX gain byte follows the mic control, the mic code
-// 1 is written as 3 (None), bits 6-7 of the DTMF mode byte are written as 0.
-TEST_F(SettingsByKeyTest, DecodeThenEncodeChangesNoOtherBit) {
-  struct Normalised {
-    int address;
-    std::uint8_t mask;
+// What the tool stores must survive the next open: an FM scan bound that
+// leaves no band the clamps keep is refused.
+TEST_F(SettingsByKeyTest, FmBoundsAreStoredOnlyAsABandTheRadioKeeps) {
+  struct Case {
+    const char* key;
+    const char* value;
+    bool kept;
+  } cases[] = {
+      {"fm_scan_lower", "200", false}, {"fm_scan_lower", "108", false}, {"fm_scan_upper", "60", false},
+      {"fm_scan_lower", "107.9", true}, {"fm_scan_upper", "88.05", true}, {"fm_scan_upper", "200", true},
   };
-  const Normalised normalised[] = {{kVoxGainAddress, 0x01}, {kInhibitMicAddress, 0x0C}, {kDtmfModeAddress, 0xC0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.key << "=" << c.value);
+    plug.NewCodePlug();
+    const ImageBytes before = all.Image;
+    const Status s = SetSetting(all, c.key, c.value);
+    EXPECT_EQ(s.ok(), c.kept) << s.detail;
+    if (!c.kept) {
+      EXPECT_EQ(s.key, kFmBoundsMessage);
+      EXPECT_EQ(all.Image, before);
+    }
+    const ImageBytes stored = all.Image;
+    ClampImage(all, plug.bands);
+    EXPECT_EQ(all.Image, stored);
+  }
+}
+
+// Every settings group decoded and encoded back over random images that went
+// through the clamps. Only the bits the encoders write in their own form may
+// change (test::KeptBits).
+TEST_F(SettingsByKeyTest, DecodeThenEncodeChangesNoOtherBit) {
   std::mt19937 random(11);
   std::uniform_int_distribution<int> byte(0, 255);
   for (int round = 0; round < 500; ++round) {
@@ -107,19 +129,11 @@ TEST_F(SettingsByKeyTest, DecodeThenEncodeChangesNoOtherBit) {
     ClampImage(all, plug.bands);
     const ImageBytes before = all.Image;
 
-    EncodeOptionalFunctions(all, DecodeOptionalFunctions(all));
-    EncodeVoxFunction(all, DecodeVoxFunction(all));
-    EncodeKeyFunction(all, DecodeKeyFunction(all));
-    EncodeScanInformation(all, DecodeScanInformation(all));
-    EncodeDtmfSettings(all, DecodeDtmfSettings(all));
-    EncodeDtmfCodes(all, DecodeDtmfCodes(all));
+    test::DecodeAndEncodeEverySettingsGroup(all);
     StorePasswords(all, PasswordText(all), NewPasswordText(all));  // SetNewPassword is off
 
-    for (int offset = 0; offset < kImageSize; ++offset) {
-      std::uint8_t mask = 0xFF;
-      for (const Normalised& n : normalised)
-        if (offset == n.address + kRadioBase) mask = static_cast<std::uint8_t>(~n.mask);
-      if (offset < 8) continue;  // the password is shown filtered and trimmed
+    for (int offset = 8; offset < kImageSize; ++offset) {  // 0-7: the password is shown filtered and trimmed
+      const std::uint8_t mask = test::KeptBits(offset);
       ASSERT_EQ(all.Image[offset] & mask, before[offset] & mask) << "round " << round << " offset " << offset;
     }
   }

@@ -151,24 +151,36 @@ TEST_F(SettingsFunctions, FmBoundValidation) {
   EXPECT_EQ(FormatFmBound(FmUpperBound(all)), "108.000");
   struct Case {
     bool lower;
-    double entered, shown;
+    double entered;
+    std::optional<double> shown;  // nullopt: refused, nothing stored
     int word;
   } cases[] = {
-      {true, 69.999, 88.0, 3520},   // below 70: the default band edge, not the limit
-      {true, 87.63, 87.6, 3504},    // down onto 50 kHz
-      {true, 120, 108.0, 4320},     // not above the upper bound
-      {false, 120, 108.0, 4320},    // above 114: 108
-      {false, 80, 88.0, 3520},      // not below the lower bound
+      {true, 69.999, 88.0, 3520},    // below 70: the default band edge, not the limit
+      {true, 87.63, 87.6, 3504},     // down onto 50 kHz
+      {true, 108.04, std::nullopt, 3520},  // limited to the upper bound: no band left
+      {true, 200, std::nullopt, 3520},
+      {true, 107.97, 107.95, 4318},  // just below the upper bound
+      {false, 120, 108.0, 4320},     // above 114: 108
+      {false, 80, std::nullopt, 4320},     // limited to the lower bound: no band left
+      {false, 88.04, std::nullopt, 4320},  // down onto the lower bound
       {false, 100.07, 100.05, 4002},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.lower ? "lower " : "upper ") << c.entered);
     plug.NewCodePlug();
     all.Modified = false;
-    const double shown = c.lower ? StoreFmLowerBound(all, c.entered) : StoreFmUpperBound(all, c.entered);
-    EXPECT_DOUBLE_EQ(shown, c.shown) << c.entered;
+    const std::optional<double> shown = c.lower ? StoreFmLowerBound(all, c.entered) : StoreFmUpperBound(all, c.entered);
+    EXPECT_EQ(shown.has_value(), c.shown.has_value());
+    if (shown && c.shown) {
+      EXPECT_DOUBLE_EQ(*shown, *c.shown);
+    }
     const int address = c.lower ? kFmLowerAddress : kFmUpperAddress;
-    EXPECT_EQ(all.Radio(address) | all.Radio(address + 1) << 8, c.word) << c.entered;
+    EXPECT_EQ(all.Radio(address) | all.Radio(address + 1) << 8, c.word);
     EXPECT_FALSE(all.Modified);
+    // Whatever was entered, the next open keeps the band as stored.
+    const ImageBytes stored = all.Image;
+    ClampImage(all, plug.bands);
+    EXPECT_EQ(all.Image, stored);
   }
 }
 

@@ -81,7 +81,10 @@ int main(int argc, char** argv) {
     // port, port table and language are the ones the windows use.
     options.settingsPath =
         kx7q::SettingsPathForProgram(QString::fromStdString(kx7q::DirectoryOf(options.executablePath))).toStdString();
-    kx7q::DataModuleCreate(kx7q::Db(), options);
+    // A settings or language file that cannot be read leaves the defaults in
+    // force; the command runs with them.
+    for (const kx7q::Status& unreadable : kx7q::DataModuleCreate(kx7q::Db(), options))
+      std::cerr << "kx7q-cli: warning: " << kx7q::cli::MessageOf(unreadable) << "\n";
     return c.run(args);
   }
   std::cerr << "kx7q-cli: unknown command '" << first << "'. Try 'kx7q-cli --help'.\n";

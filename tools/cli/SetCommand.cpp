@@ -41,16 +41,19 @@ const char* const kSetHelp =
 
 namespace {
 
+// The warning names the frequency as the user typed it: the number it
+// stands for may be far too large to be shown as a frequency.
 class WarnOnClamp : public BandClampReporter {
  public:
-  explicit WarnOnClamp(std::string key) : key_(std::move(key)) {}
-  void FrequencyClamped(double entered, double clamped) override {
-    std::cerr << "kx7q-cli: warning: " << key_ << ": " << MessageText("ErrRange") << " ("
-              << FormatFrequency(entered) << " -> " << FormatFrequency(clamped) << ")\n";
+  WarnOnClamp(std::string key, std::string typed) : key_(std::move(key)), typed_(std::move(typed)) {}
+  void FrequencyClamped(double, double clamped) override {
+    std::cerr << "kx7q-cli: warning: " << key_ << ": " << MessageText("ErrRange") << " (" << typed_ << " -> "
+              << FormatFrequency(clamped) << ")\n";
   }
 
  private:
   std::string key_;
+  std::string typed_;
 };
 
 // "ch12.rx" -> 12 and field "rx"; -1 when key is no channel key.
@@ -84,7 +87,7 @@ Status Apply(TALL& all, const std::string& key, const std::string& value) {
   std::string field;
   const int channel = ChannelOfKey(key, field);
   if (channel < 0) return SetSetting(all, key, value);
-  WarnOnClamp reporter(key);
+  WarnOnClamp reporter(key, Trim(value));
   Status status = SetChannelValue(all, channel, field, value, &reporter);
   if (status) WarnIfToneReplaced(all, channel, key, field, value);
   return status;

@@ -24,6 +24,9 @@ QString ChooseSettingsPath(const QString& appDir, const QString& userDir, bool a
   const QString user = userDir + name;
   QDir().mkpath(userDir);
   if (!QFileInfo::exists(user) && QFileInfo::exists(beside)) QFile::copy(beside, user);
+  // No user folder to be had: the settings beside the program still apply
+  // (port table, language); only keeping changes is impossible.
+  if (!QFileInfo::exists(user) && QFileInfo::exists(beside)) return beside;
   QFile(user).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
   return user;
 }

@@ -14,7 +14,8 @@ bool IsWritableFolder(const QString& folder);
 
 // The settings path to use. appDir and userDir end with '/'. When appDir is
 // not writable, userDir is created and, if it has no SysInfo.Ini yet, the one
-// in appDir is copied there.
+// in appDir is copied there; when that cannot be done, the one in appDir is
+// used as it is.
 QString ChooseSettingsPath(const QString& appDir, const QString& userDir, bool appDirWritable);
 
 // The same for the running program (user folder: the standard configuration

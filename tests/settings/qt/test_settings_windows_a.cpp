@@ -30,6 +30,7 @@
 #include "settings/qt/TfPassWord.h"
 #include "settings/qt/TfScanFun.h"
 #include "settings/qt/TfVoxFun.h"
+#include "support/qt/MessageAnswers.h"
 #include "support/CodePlugFixture.h"
 #include "support/TempDir.h"
 #include "support/qt/WaitFor.h"
@@ -253,14 +254,16 @@ TEST_F(FunctionWindows, FmBoundEntriesAreMadeValid) {
     const char* shown;
     int address;
     int word;
+    bool refused;  // the band would not be kept: a message, the stored bound again
   } cases[] = {
-      {"cxFM_Min", "69.999", "88.000", 0x12C, 3520},
-      {"cxFM_Min", "87.630", "87.600", 0x12C, 3504},
-      {"cxFM_Min", "110", "108.000", 0x12C, 4320},  // not above the upper bound
-      {"cxFM_Max", "120", "108.000", 0x12E, 4320},
-      {"cxFM_Max", "80", "88.000", 0x12E, 3520},  // not below the lower bound
-      {"cxFM_Max", "99.99", "99.950", 0x12E, 3998},
-      {"cxFM_Min", "", "88.000", 0x12C, 3520},  // no number: the stored bound again
+      {"cxFM_Min", "69.999", "88.000", 0x12C, 3520, false},
+      {"cxFM_Min", "87.630", "87.600", 0x12C, 3504, false},
+      {"cxFM_Min", "107.97", "107.950", 0x12C, 4318, false},
+      {"cxFM_Min", "110", "88.000", 0x12C, 3520, true},  // would meet the upper bound
+      {"cxFM_Max", "120", "108.000", 0x12E, 4320, false},
+      {"cxFM_Max", "80", "108.000", 0x12E, 4320, true},  // would meet the lower bound
+      {"cxFM_Max", "99.99", "99.950", 0x12E, 3998, false},
+      {"cxFM_Min", "", "88.000", 0x12C, 3520, false},  // no number: the stored bound again
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.field << " " << c.entry);
@@ -269,11 +272,17 @@ TEST_F(FunctionWindows, FmBoundEntriesAreMadeValid) {
     auto* field = window->findChild<QLineEdit*>(c.field);
     ASSERT_NE(field, nullptr);
     const int stored = Byte(c.address) | (Byte(c.address + 1) << 8);
+    test::MessageAnswers boxes;
     field->setText(QString::fromLatin1(c.entry));
     emit field->editingFinished();
     EXPECT_EQ(field->text(), c.shown);
     EXPECT_EQ(Byte(c.address) | (Byte(c.address + 1) << 8), c.word);
     EXPECT_EQ(db.All.Modified, c.word != stored);  // a changed bound is an unsaved change
+    if (c.refused) {
+      EXPECT_EQ(boxes.Texts(), QStringList{QString::fromStdString(db.Language.Text("FmBounds"))});
+    } else {
+      EXPECT_TRUE(boxes.Texts().isEmpty());
+    }
   }
 }
 

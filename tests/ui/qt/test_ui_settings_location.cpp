@@ -37,5 +37,19 @@ TEST(UiSettingsLocation, BesideTheProgramWhenWritableElseInTheUserFolder) {
   EXPECT_FALSE(IsWritableFolder(QString::fromStdString(dir.File("no-such-folder/"))));
 }
 
+TEST(UiSettingsLocation, WithoutAUserFolderTheSettingsBesideTheProgramApply) {
+  TempDir dir;
+  const QString app = QString::fromStdString(dir.File("app/"));
+  QDir().mkpath(app);
+  dir.PutText("app/SysInfo.Ini", "[SysInfo]\nLanguage=English|Chinese\n");
+  // A file where the configuration folder should be: it cannot be created.
+  dir.PutText("config", "");
+  const QString user = QString::fromStdString(dir.File("config/kx7q/"));
+  EXPECT_EQ(ChooseSettingsPath(app, user, false), app + "SysInfo.Ini");
+  // No settings anywhere: the user's file, which a save will create if it can.
+  QFile::remove(app + "SysInfo.Ini");
+  EXPECT_EQ(ChooseSettingsPath(app, user, false), user + "SysInfo.Ini");
+}
+
 }  // namespace
 }  // namespace kx7q::test
