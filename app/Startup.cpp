@@ -8,6 +8,7 @@
 #include <locale>
 
 #include "core/Numbers.h"
+#include "i18n/FileLookup.h"
 #include "i18n/IniFile.h"
 #include "i18n/ProgramSettings.h"
 
@@ -67,6 +68,8 @@ void DataModuleCreate(Maindb& db, const StartupOptions& options) {
 
   // 4.
   all.AppDir = DirectoryOf(options.executablePath);
+  all.DataDir = InstalledDataDir(all.AppDir);
+  all.UserDir = options.userDir;
   // 5.
   all.TestOnlineVisible = false;
   all.SetNewPassword = false;
@@ -81,7 +84,7 @@ void DataModuleCreate(Maindb& db, const StartupOptions& options) {
   settings.Load(db.SettingsPath);
   ReadSettings(all, settings);
   // 9.
-  LoadMessageTexts(db.Language, all.AppDir, all.LanguageName);
+  LoadMessageTexts(db.Language, all);
   // 10.
   all.Challenge = MakeChallenge(all.FamilyCode,
                                 options.machineIdentity.empty() ? ReadMachineIdentity() : options.machineIdentity);

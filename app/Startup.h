@@ -26,6 +26,7 @@ Maindb& Db();
 
 struct StartupOptions {
   std::string executablePath;   // the program's own path; AppDir is its folder
+  std::string userDir;          // the user's configuration folder ('/'); empty: none
   std::string settingsPath;     // empty: AppDir + "SysInfo.Ini"
   std::string machineIdentity;  // empty: read /etc/machine-id (or the host name)
 };

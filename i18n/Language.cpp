@@ -64,13 +64,9 @@ void TLanguage::Load(const IniFile& file) {
   }
 }
 
-std::string LanguageFilePath(const std::string& appDir, const std::string& languageName) {
-  return appDir + languageName + ".Ini";
-}
-
-void LoadMessageTexts(TLanguage& language, const std::string& appDir, const std::string& languageName) {
+void LoadMessageTexts(TLanguage& language, const TALL& all) {
   IniFile file;
-  if (!languageName.empty()) file.Load(LanguageFilePath(appDir, languageName));
+  if (!all.LanguageName.empty()) file.Load(LanguageFilePath(all, all.LanguageName));
   language.Load(file);
 }
 

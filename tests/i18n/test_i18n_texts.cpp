@@ -26,13 +26,18 @@ TEST(I18nTexts, LanguageFileReplacesOnlyTheKeysItHas) {
   test::TempDir dir;
   dir.PutText("Test.Ini", "[language]\nreadok=Fertig.\n[fOptFun]\nWriteOk=not a message\n");
   TLanguage texts;
-  LoadMessageTexts(texts, dir.path() + "/", "Test");
+  TALL all;
+  all.AppDir = dir.path() + "/";
+  all.LanguageName = "Test";
+  LoadMessageTexts(texts, all);
   EXPECT_EQ(texts.Text("ReadOk"), "Fertig.");
   EXPECT_EQ(texts.Text("WriteOk"), "Writing Completed.");
   // Loading another language brings back the defaults it lacks.
-  LoadMessageTexts(texts, dir.path() + "/", "Missing");
+  all.LanguageName = "Missing";
+  LoadMessageTexts(texts, all);
   EXPECT_EQ(texts.Text("ReadOk"), "Reading Completed.");
-  LoadMessageTexts(texts, dir.path() + "/", "");
+  all.LanguageName = "";
+  LoadMessageTexts(texts, all);
   EXPECT_EQ(texts.Text("ReadOk"), "Reading Completed.");
 }
 

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "cmdline/HelpText.h"
 #include "core/DataFile.h"
 #include "core/ImageDefaults.h"
 #include "core/Registry.h"
@@ -201,6 +202,11 @@ int main(int argc, char** argv) {
     auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
     if (a == "-h" || a == "--help") {
       std::cout << kUsage;
+      return 0;
+    } else if (a == "--man") {  // the manual page, made by the build
+      std::cout << kx7q::ManPageRoff({"kx7q-sim", "a virtual ROZ-KX-7Q radio on a pseudo-terminal",
+                                      std::string("kx7q ") + KX7Q_VERSION, kUsage,
+                                      {{"See also", "kx7q(1), kx7q-cli(1)\n"}}});
       return 0;
     } else if (a == "--image" || a == "--band" || a == "--save" || a == "--model") {
       const char* v = value();

@@ -115,7 +115,7 @@ void TfMainFrm::ChangeLanguage() {
   TfSetLanguage dialog(db_, this);
   RunDialog(dialog);
   if (!dialog.Changed()) return;
-  LoadMessageTexts(db_.Language, db_.All.AppDir, db_.All.LanguageName);
+  LoadMessageTexts(db_.Language, db_.All);
   LocaliseWindow(this, db_.All, true);
   UpdateStatus();
   CloseAllChildren();
