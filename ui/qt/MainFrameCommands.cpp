@@ -129,15 +129,15 @@ void TfMainFrm::ChangeLanguage() {
 void TfMainFrm::ShowHelp() {
   if (!openHelpFile) return;
   const TALL& all = db_.All;
-  const QString dir = QString::fromStdString(all.AppDir);
   const QString base = DecodeText(all.HelpName) + "_" + DecodeText(all.LanguageName);
   // The compiled help file when there is one and the desktop can show it,
   // else the HTML manual we ship. Nothing that can be shown stays silent.
-  const QStringList candidates = {dir + base + ".chm", dir + base + ".html",
-                                  dir + "Manual_" + DecodeText(all.LanguageName) + ".html",
-                                  dir + "Manual_English.html"};
-  for (const QString& path : candidates)
-    if (QFileInfo::exists(path) && openHelpFile(path)) return;
+  const QStringList candidates = {base + ".chm", base + ".html", "Manual_" + DecodeText(all.LanguageName) + ".html",
+                                  "Manual_English.html"};
+  for (const QString& name : candidates) {
+    const QString path = QString::fromStdString(FindShippedFile(all, EncodeText(name)));
+    if (!path.isEmpty() && openHelpFile(path)) return;
+  }
 }
 
 void TfMainFrm::ShowAbout() {
