@@ -9,10 +9,10 @@
 #include <cstring>
 #include <iostream>
 
-#include "app/Startup.h"
 #include "cmdline/HelpText.h"
 #include "i18n/FileLookup.h"
-#include "i18n/qt/Localise.h"
+#include "program/Startup.h"
+#include "widgets/qt/Localise.h"
 #include "ui/qt/SettingsLocation.h"
 #include "ui/qt/TfMainFrm.h"
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <functional>
 
-#include "app/Startup.h"
+#include "program/Startup.h"
 #include "channels/EntryRules.h"
 #include "channels/ValueList.h"
 

@@ -5,7 +5,7 @@
 
 #include <QSpinBox>
 
-#include "ui/qt/EditWindow.h"
+#include "widgets/qt/EditWindow.h"
 
 class QCheckBox;
 class QComboBox;

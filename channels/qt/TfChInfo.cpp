@@ -1,34 +1,25 @@
 #include "channels/qt/TfChInfo.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
-#include <QMimeData>
-#include <QPointer>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "channels/ChannelCodec.h"
 #include "channels/ChannelColumns.h"
-#include "channels/ChannelCopy.h"
 #include "channels/ToneTables.h"
 #include "channels/qt/ChannelControls.h"
+#include "channels/qt/FrequencyDelegate.h"
 #include "core/Numbers.h"
-#include "i18n/qt/Localise.h"
+#include "widgets/qt/Localise.h"
 
 namespace kx7q {
 
 namespace {
-
-constexpr const char* kRecordsMime = "application/x-kx7q-channels";
 
 Qt::Alignment AlignmentOf(int code) {
   switch (code) {
@@ -38,71 +29,7 @@ Qt::Alignment AlignmentOf(int code) {
   }
 }
 
-// Shows "ErrRange" once for a whole paste, however many channels were clamped.
-class OnceReporter : public BandClampReporter {
- public:
-  void FrequencyClamped(double, double) override { clamped = true; }
-  bool clamped = false;
-};
-
 }  // namespace
-
-// The grid's in-place editor for the frequency columns. A committed text is
-// handed to the window after the editor has closed, so that the messages the
-// window may show do not run while the editor still holds the focus.
-class FrequencyDelegate : public QStyledItemDelegate {
- public:
-  explicit FrequencyDelegate(TfChInfo* window) : QStyledItemDelegate(window), window_(window) {}
-
-  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QStringLiteral("gvDataEditor"));
-    edit->installEventFilter(new EntryKeyFilter(EntryKeys::Frequency, edit));
-    open_ = edit;
-    return edit;
-  }
-  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-    auto* edit = static_cast<QLineEdit*>(editor);
-    edit->setText(index.data(Qt::DisplayRole).toString());
-    edit->selectAll();
-  }
-  void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
-    const QString text = static_cast<QLineEdit*>(editor)->text();
-    if (text == index.data(Qt::DisplayRole).toString()) return;  // nothing was changed
-    const int row = index.row(), col = index.column();
-    if (immediate) {
-      window_->gvDataSetForeText(row, col, text);
-      return;
-    }
-    QPointer<TfChInfo> window(window_);
-    QTimer::singleShot(0, window_, [window, row, col, text] {
-      if (window) window->gvDataSetForeText(row, col, text);
-    });
-  }
-
-  void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
-    if (open_ == editor) open_ = nullptr;
-    QStyledItemDelegate::destroyEditor(editor, index);
-  }
-
-  bool Editing() const { return !open_.isNull(); }
-
-  // Commits and closes an open editor at once (before a command runs).
-  void CommitOpenEditor() {
-    QWidget* editor = open_.data();
-    if (editor == nullptr) return;
-    immediate = true;
-    emit commitData(editor);
-    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-    immediate = false;
-  }
-
-  bool immediate = false;
-
- private:
-  TfChInfo* window_;
-  mutable QPointer<QWidget> open_;
-};
 
 TfChInfo::TfChInfo(Maindb& db, MainOps& main, QWidget* parent) : EditWindow(db, main, parent) {
   setObjectName(QStringLiteral("fChInfo"));
@@ -374,247 +301,6 @@ void TfChInfo::DeleteChannelRow(int row) {
   for (int c = kRxColumn; c <= kLastColumn; ++c) SetCell(row, c, {}, {});
   SetReadOnly(row, kTxColumn, true);
   StoreCell(row, kRxColumn);  // the empty RX text erases the whole record
-}
-
-// ---- events ------------------------------------------------------------------------
-
-void TfChInfo::SyncCurrentChannel(int row) {
-  if (row < kFirstChannelRow || row - 1 == all().CurrentChannel) return;
-  all().CurrentChannel = row - 1;
-  main().SelectChannelNode(2);
-}
-
-void TfChInfo::gvDataSelectCell(int row, int col) {
-  currentRow_ = row;
-  currentCol_ = col;
-  ShowCellEditor();
-  SyncCurrentChannel(row);
-}
-
-void TfChInfo::gvDataMouseDown(int row, int col) {
-  currentRow_ = row;
-  currentCol_ = col;
-  HideEditors();
-  gvData->setFocus();
-  if (col == kRxColumn || (col == kTxColumn && !ForeText(row, kRxColumn).isEmpty())) {
-    gvData->editItem(Cell(row, col));
-  } else if (col == kNumberColumn && row >= kFirstChannelRow) {
-    // The number cell selects its whole row, for Delete, copy and paste.
-    const bool extend = QApplication::keyboardModifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
-    const QModelIndex index = gvData->model()->index(row, col);
-    gvData->selectionModel()->select(index, (extend ? QItemSelectionModel::Select
-                                                    : QItemSelectionModel::ClearAndSelect) |
-                                                QItemSelectionModel::Rows);
-  } else {
-    ShowCellEditor();
-  }
-  SyncCurrentChannel(row);
-}
-
-void TfChInfo::ShowCellEditor() {
-  const int r = currentRow_, c = currentCol_;
-  if (r < kFirstChannelRow || r >= gvData->rowCount()) return;
-  if (ForeText(r, kRxColumn).isEmpty() || c < kRxToneColumn || c > kLastColumn) return;
-  if (c == kTxToneColumn && ForeText(r, kTxColumn).isEmpty()) return;
-  QComboBox* box = EditorOf(c);
-  HideEditors();
-  placing_ = true;
-  if (IsToneBox(box)) {
-    ShowToneText(box, ForeText(r, c));
-  } else {
-    const QString back = BackText(r, c);
-    box->setCurrentIndex(back.isEmpty() ? 0 : back.toInt());
-  }
-  placing_ = false;
-  const QRect rect = gvData->visualItemRect(Cell(r, c));
-  box->setGeometry(rect.left(), rect.top(), gvData->columnWidth(c), box->sizeHint().height());
-  box->show();
-  box->raise();
-  box->setFocus();
-}
-
-void TfChInfo::HideEditors() {
-  // The grid takes the focus first: a focused box that is hidden would pass
-  // the focus on, and the grid would take that as a move to the next cell.
-  QWidget* focus = QApplication::focusWidget();
-  for (QComboBox* box : {cxRxDcts, cxTxDcts, cxPower, cxWn, cxHave, cxOnOff, cxDcs})
-    if (focus != nullptr && (focus == box || box->isAncestorOf(focus))) gvData->setFocus();
-  for (QComboBox* box : {cxRxDcts, cxTxDcts, cxPower, cxWn, cxHave, cxOnOff, cxDcs}) box->hide();
-}
-
-void TfChInfo::ToneBoxEdited(QComboBox* box) {
-  if (box->isVisible()) ComBoxSetData(box);
-}
-
-void TfChInfo::ComBoxSetData(QComboBox* box) {
-  if (Loading() || placing_) return;
-  const int r = currentRow_, c = currentCol_;
-  if (r < kFirstChannelRow || EditorOf(c) != box) return;
-  QString t = box->currentText();
-  if (IsToneBox(box)) {
-    const QString typed = t.trimmed();
-    if (!typed.isEmpty() && typed != lNone->text())
-      t = QString::fromStdString(NormaliseToneText(typed.toStdString()));
-    else
-      t = lNone->text();
-    placing_ = true;
-    ShowToneText(box, t);
-    placing_ = false;
-    if (t == ForeText(r, c)) return;  // the same tone again: nothing changed
-  } else {
-    Cell(r, c)->setData(kBackTextRole, QString::number(box->currentIndex()));
-  }
-  Cell(r, c)->setText(t);
-  StoreCell(r, c);
-  MarkModified();
-}
-
-QString TfChInfo::gvDataSetForeText(int row, int col, const QString& text) {
-  if (col != kRxColumn && col != kTxColumn) {
-    MarkModified();
-    Cell(row, col)->setText(text);
-    return text;
-  }
-  const QString trimmed = text.trimmed();
-  if (trimmed.isEmpty()) {
-    MarkModified();
-    if (col == kRxColumn) {
-      DeleteChannelRow(row);
-    } else {
-      Cell(row, kTxColumn)->setText(QString());
-      EncodeChannelField(all(), row - 1, ChannelField::TxFreq, "");
-      main().RefreshViews(2);
-      Cell(row, kTxToneColumn)->setText(cxTxDcts->itemText(0));
-    }
-    return QString();
-  }
-  CautionReporter reporter(db(), this);
-  const QString stored = QString::fromStdString(EnteredFrequencyText(all(), trimmed.toStdString(), &reporter));
-  if (stored.isEmpty()) {
-    // No number, refused: the cell and the record keep the frequency they had.
-    ShowCaution(db(), "OutRange", this);
-    return ForeText(row, col);
-  }
-  MarkModified();
-  Cell(row, col)->setText(stored);
-  if (col == kRxColumn && BackText(row, kNumberColumn).isEmpty()) {
-    NewChannelRow(row);
-  } else {
-    EncodeChannelField(all(), row - 1, col == kRxColumn ? ChannelField::RxFreq : ChannelField::TxFreq,
-                       stored.toStdString());
-    main().RefreshViews(2);
-  }
-  return stored;
-}
-
-bool TfChInfo::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == gvData && event->type() == QEvent::KeyPress &&
-      !delegate_->Editing()) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->matches(QKeySequence::Copy)) {
-      CopyRows();
-      return true;
-    }
-    if (key->matches(QKeySequence::Paste)) {
-      PasteRows();
-      return true;
-    }
-    if (key->key() == Qt::Key_Delete && !SelectedChannelRows().empty()) {
-      DeleteSelectedRows();
-      return true;
-    }
-  }
-  if (event->type() == QEvent::FocusOut) {
-    auto* box = qobject_cast<QComboBox*>(watched);
-    auto* focus = static_cast<QFocusEvent*>(event);
-    if (box != nullptr && focus->reason() != Qt::PopupFocusReason) {
-      // ComBoxExit: a box that lost the focus is hidden (once the focus has
-      // settled, so that its own list and line edit do not count).
-      QPointer<QComboBox> guarded(box);
-      QTimer::singleShot(0, this, [guarded] {
-        if (!guarded) return;
-        QWidget* now = QApplication::focusWidget();
-        if (now != nullptr && (now == guarded || guarded->isAncestorOf(now))) return;
-        guarded->hide();
-      });
-    }
-  }
-  return EditWindow::eventFilter(watched, event);
-}
-
-// ---- rows as a whole -----------------------------------------------------------------
-
-std::vector<int> TfChInfo::SelectedChannelRows() const {
-  std::vector<int> rows;
-  for (int r = kFirstChannelRow; r < gvData->rowCount(); ++r)
-    if (Cell(r, kNumberColumn)->isSelected()) rows.push_back(r);
-  return rows;
-}
-
-void TfChInfo::DeleteSelectedRows() {
-  bool any = false;
-  for (int r : SelectedChannelRows()) {
-    if (BackText(r, kNumberColumn).isEmpty()) continue;
-    DeleteChannelRow(r);
-    any = true;
-  }
-  if (any) MarkModified();
-}
-
-void TfChInfo::CopyRows() {
-  std::vector<int> rows = SelectedChannelRows();
-  if (rows.empty() && currentRow_ >= kFirstChannelRow) rows.push_back(currentRow_);
-  if (rows.empty()) return;
-  std::vector<int> channels;
-  QStringList lines;
-  for (int r : rows) {
-    channels.push_back(r - 1);
-    QStringList cells;
-    for (int c = kNumberColumn; c <= kLastColumn; ++c) cells << ForeText(r, c);
-    lines << cells.join(u'\t');
-  }
-  const std::vector<std::uint8_t> records = CopyChannelRecords(all(), channels);
-  auto* data = new QMimeData;
-  data->setData(QString::fromLatin1(kRecordsMime),
-                QByteArray(reinterpret_cast<const char*>(records.data()), static_cast<qsizetype>(records.size())));
-  data->setText(lines.join(u'\n') + u'\n');
-  QApplication::clipboard()->setMimeData(data);
-}
-
-void TfChInfo::PasteRows() {
-  const QMimeData* data = QApplication::clipboard()->mimeData();
-  if (data == nullptr || !data->hasFormat(QString::fromLatin1(kRecordsMime))) return;
-  const std::vector<int> selected = SelectedChannelRows();
-  const int first = selected.empty() ? currentRow_ : selected.front();
-  if (first < kFirstChannelRow) return;
-  const QByteArray bytes = data->data(QString::fromLatin1(kRecordsMime));
-  const std::vector<std::uint8_t> records(bytes.begin(), bytes.end());
-  OnceReporter reporter;
-  const int written = PasteChannelRecords(all(), first - 1, records, &reporter);
-  if (written == 0) return;
-  for (int r = first; r < first + written; ++r) FillRow(r);
-  MarkModified();
-  main().RefreshViews(2);
-  if (reporter.clamped) ShowCaution(db(), "ErrRange", this);
-}
-
-// ---- the main window's calls -----------------------------------------------------------
-
-void TfChInfo::ReloadCurrentChannel() {
-  const int row = all().CurrentChannel + 1;
-  FillRow(row);
-  if (row < kFirstChannelRow || row >= gvData->rowCount() || gvData->currentRow() == row) return;
-  auto hold = HoldLoading();
-  HideEditors();
-  const int col = currentCol_ >= kNumberColumn ? currentCol_ : kRxColumn;
-  gvData->setCurrentCell(row, col);
-  currentRow_ = row;
-  currentCol_ = col;
-}
-
-void TfChInfo::EndEditing() {
-  delegate_->CommitOpenEditor();
-  HideEditors();
 }
 
 }  // namespace kx7q

@@ -17,7 +17,7 @@
 #include <QString>
 #include <vector>
 
-#include "ui/qt/EditWindow.h"
+#include "widgets/qt/EditWindow.h"
 
 class QComboBox;
 class QLabel;

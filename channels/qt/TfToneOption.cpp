@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "channels/ToneTables.h"
-#include "i18n/qt/Localise.h"
+#include "widgets/qt/Localise.h"
 
 namespace kx7q {
 

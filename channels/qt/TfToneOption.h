@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "app/Startup.h"
+#include "program/Startup.h"
 
 class QGroupBox;
 class QListWidget;

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "i18n/qt/Localise.h"
+#include "widgets/qt/Localise.h"
 
 namespace kx7q {
 namespace {

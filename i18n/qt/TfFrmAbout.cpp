@@ -6,8 +6,8 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "i18n/qt/Localise.h"
-#include "ui/qt/Artwork.h"
+#include "widgets/qt/Localise.h"
+#include "widgets/qt/Artwork.h"
 
 namespace kx7q {
 

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "app/Startup.h"
+#include "program/Startup.h"
 
 class QLabel;
 class QPlainTextEdit;

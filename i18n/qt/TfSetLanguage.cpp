@@ -9,7 +9,7 @@
 
 #include "i18n/IniFile.h"
 #include "i18n/ProgramSettings.h"
-#include "i18n/qt/Localise.h"
+#include "widgets/qt/Localise.h"
 
 namespace kx7q {
 namespace {

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "i18n/qt/Localise.h"
+#include "widgets/qt/Localise.h"
 
 namespace kx7q {
 

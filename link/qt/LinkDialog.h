@@ -6,7 +6,7 @@
 
 #include <QDialog>
 
-#include "app/Startup.h"
+#include "program/Startup.h"
 #include "link/qt/LinkSession.h"
 
 class QProgressBar;

@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "i18n/qt/Localise.h"
+#include "widgets/qt/Localise.h"
 #include "link/PortNames.h"
 
 namespace kx7q {

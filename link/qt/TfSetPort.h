@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <array>
 
-#include "app/Startup.h"
+#include "program/Startup.h"
 
 class QComboBox;
 class QGroupBox;

@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "channels/ValueList.h"
-#include "i18n/qt/Localise.h"
-#include "ui/qt/EditWindow.h"
+#include "widgets/qt/Localise.h"
+#include "widgets/qt/EditWindow.h"
 
 class QComboBox;
 class QFrame;

@@ -4,7 +4,7 @@
 // digit time and delay), which sits in a hidden frame and passes through.
 // Every change writes back at once and marks the code plug modified.
 
-#include "ui/qt/EditWindow.h"
+#include "widgets/qt/EditWindow.h"
 
 class QCheckBox;
 class QComboBox;

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "i18n/qt/Localise.h"
+#include "widgets/qt/Localise.h"
 #include "settings/qt/FieldRules.h"
 
 namespace kx7q {

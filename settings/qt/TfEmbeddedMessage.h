@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "app/Startup.h"
+#include "program/Startup.h"
 
 class QLineEdit;
 class QPushButton;

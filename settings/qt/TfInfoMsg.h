@@ -4,7 +4,7 @@
 // once and marks the code plug modified. Printing reads the model, band and
 // serial rows (labels lModel, lFreq, lSerial; fields cxModel, cxFreq, cxSerial).
 
-#include "ui/qt/EditWindow.h"
+#include "widgets/qt/EditWindow.h"
 
 class QLineEdit;
 class QPushButton;

@@ -8,7 +8,7 @@
 // so a translated list codes the same. A change does not mark the code plug
 // modified.
 
-#include "ui/qt/EditWindow.h"
+#include "widgets/qt/EditWindow.h"
 
 class QComboBox;
 class QLabel;

@@ -3,7 +3,7 @@
 // tone, incept alarm, battery save and power light as eight fixed lists in two
 // columns. Every change writes all eight back and marks the code plug modified.
 
-#include "ui/qt/EditWindow.h"
+#include "widgets/qt/EditWindow.h"
 
 class QComboBox;
 

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "i18n/qt/Localise.h"
+#include "widgets/qt/Localise.h"
 #include "settings/Password.h"
 #include "settings/qt/FieldRules.h"
 #include "settings/qt/FunctionWindowLayout.h"

@@ -4,7 +4,7 @@
 // text change is stored at once; the code plug is not marked modified, as
 // these bytes go neither to the radio nor into data files.
 
-#include "ui/qt/EditWindow.h"
+#include "widgets/qt/EditWindow.h"
 
 class QCheckBox;
 class QLineEdit;

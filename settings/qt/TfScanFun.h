@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "ui/qt/EditWindow.h"
+#include "widgets/qt/EditWindow.h"
 
 class QComboBox;
 class QFrame;

@@ -3,7 +3,7 @@
 // the code plug asks for it) inhibit on receive. A change writes all four
 // back; it does not mark the code plug modified.
 
-#include "ui/qt/EditWindow.h"
+#include "widgets/qt/EditWindow.h"
 
 class QComboBox;
 class QLabel;

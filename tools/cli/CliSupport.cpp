@@ -5,11 +5,11 @@
 #include <climits>
 #include <iostream>
 
-#include "app/Startup.h"
+#include "program/Startup.h"
 #include "channels/EditErrors.h"
 #include "core/DataFile.h"
 #include "i18n/Language.h"
-#include "i18n/qt/Localise.h"
+#include "widgets/qt/Localise.h"
 #include "tools/cli/Commands.h"
 
 namespace kx7q::cli {

@@ -7,7 +7,7 @@
 #include <iostream>
 #include <memory>
 
-#include "app/Startup.h"
+#include "program/Startup.h"
 #include "link/qt/LinkSession.h"
 
 namespace kx7q::cli {

@@ -5,9 +5,9 @@
 #include <iostream>
 #include <string>
 
-#include "app/Startup.h"
 #include "cmdline/HelpText.h"
 #include "i18n/FileLookup.h"
+#include "program/Startup.h"
 #include "tools/cli/CliSupport.h"
 #include "tools/cli/Commands.h"
 #include "tools/cli/Completion.h"

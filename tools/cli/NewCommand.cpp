@@ -3,7 +3,7 @@
 #include <cctype>
 #include <iostream>
 
-#include "app/Startup.h"
+#include "program/Startup.h"
 #include "core/DataFile.h"
 #include "core/ImageDefaults.h"
 #include "tools/cli/CliSupport.h"

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "app/Startup.h"
+#include "program/Startup.h"
 #include "core/DataFile.h"
 #include "tools/cli/CliSupport.h"
 #include "tools/cli/Commands.h"

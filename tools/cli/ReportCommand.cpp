@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <iostream>
 
-#include "app/Startup.h"
+#include "program/Startup.h"
 #include "tools/cli/CliSupport.h"
 #include "tools/cli/Commands.h"
-#include "ui/qt/ReportExport.h"
+#include "print/qt/ReportExport.h"
 
 namespace kx7q::cli {
 

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "app/Startup.h"
+#include "program/Startup.h"
 #include "channels/ChannelCodec.h"
 #include "channels/ChannelEdit.h"
 #include "channels/EditErrors.h"

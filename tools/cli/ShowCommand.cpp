@@ -6,7 +6,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "app/Startup.h"
+#include "program/Startup.h"
 #include "channels/ChannelColumns.h"
 #include "channels/ToneTables.h"
 #include "core/DataFile.h"

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "app/Startup.h"
+#include "program/Startup.h"
 #include "tools/cli/CliSupport.h"
 #include "tools/cli/Commands.h"
 #include "tools/cli/LinkCommand.h"

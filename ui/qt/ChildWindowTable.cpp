@@ -1,6 +1,6 @@
 // The windows and dialogs that command tags open. One line per window,
 // sorted by tag; a line without factory makes its tag do nothing for now.
-#include "ui/qt/ChildWindows.h"
+#include "widgets/qt/ChildWindows.h"
 
 #include "channels/qt/TfBInfoEdit.h"
 #include "channels/qt/TfChInfo.h"
@@ -14,7 +14,7 @@
 #include "settings/qt/TfPassWord.h"
 #include "settings/qt/TfScanFun.h"
 #include "settings/qt/TfVoxFun.h"
-#include "ui/qt/ReportCommands.h"
+#include "print/qt/ReportCommands.h"
 
 namespace kx7q {
 namespace {

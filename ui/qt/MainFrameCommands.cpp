@@ -8,7 +8,7 @@
 #include "core/Registry.h"
 #include "core/qt/TfModel.h"
 #include "i18n/Language.h"
-#include "i18n/qt/Localise.h"
+#include "widgets/qt/Localise.h"
 #include "i18n/qt/TfFrmAbout.h"
 #include "i18n/qt/TfSetLanguage.h"
 #include "link/qt/TfSetPort.h"

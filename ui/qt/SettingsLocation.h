@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "app/Startup.h"
+#include "program/Startup.h"
 
 namespace kx7q {
 

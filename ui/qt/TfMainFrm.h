@@ -17,10 +17,10 @@
 #include <map>
 #include <memory>
 
-#include "app/Startup.h"
+#include "program/Startup.h"
 #include "core/Status.h"
-#include "ui/qt/ChildWindows.h"
-#include "ui/qt/MainOps.h"
+#include "widgets/qt/ChildWindows.h"
+#include "widgets/qt/MainOps.h"
 
 class QAction;
 class QComboBox;

@@ -13,13 +13,13 @@
 #include <memory>
 #include <vector>
 
-#include "app/Startup.h"
+#include "program/Startup.h"
 #include "channels/ChannelCodec.h"
 #include "core/ImageDefaults.h"
 #include "core/Registry.h"
 #include "support/qt/MessageAnswers.h"
-#include "ui/qt/EditWindow.h"
-#include "ui/qt/MainOps.h"
+#include "widgets/qt/EditWindow.h"
+#include "widgets/qt/MainOps.h"
 
 namespace kx7q::test {
 

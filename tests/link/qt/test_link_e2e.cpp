@@ -15,7 +15,7 @@
 #include "SimProcess.h"
 #include "core/DataFile.h"
 #include "core/ImageDefaults.h"
-#include "i18n/qt/Localise.h"
+#include "widgets/qt/Localise.h"
 #include "link/qt/PortScan.h"
 #include "link/qt/TfReadRadio.h"
 #include "link/qt/TfWriteRadio.h"

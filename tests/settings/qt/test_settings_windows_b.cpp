@@ -20,64 +20,17 @@
 
 #include "support/CodePlugFixture.h"
 #include "support/TempDir.h"
-#include "app/Startup.h"
+#include "tests/settings/qt/WindowsBFixture.h"
+#include "program/Startup.h"
 #include "settings/qt/TfDtmf.h"
 #include "settings/qt/TfEmbeddedMessage.h"
 #include "settings/qt/TfInfoMsg.h"
 #include "settings/qt/TfPassWord.h"
-#include "ui/qt/ChildWindows.h"
-#include "ui/qt/NullMainOps.h"
+#include "widgets/qt/ChildWindows.h"
+#include "widgets/qt/NullMainOps.h"
 
 namespace kx7q {
 namespace {
-
-using Bytes = std::vector<int>;
-
-class FakeMain : public NullMainOps {
- public:
-  // Answers a dialog instead of running it: hands it to the test, then Ok.
-  int RunDialog(QDialog& dialog) override {
-    if (onDialog) onDialog(dialog);
-    dialog.accept();
-    return QDialog::Accepted;
-  }
-  std::function<void(QDialog&)> onDialog;
-};
-
-// A new code plug of the first model, as the program holds it after start-up.
-class WindowsB : public ::testing::Test {
- protected:
-  WindowsB() { db.All = plug.all; }
-
-  template <class W>
-  std::unique_ptr<W> Open() {
-    auto window = std::make_unique<W>(db, main);
-    window->Refresh();
-    return window;
-  }
-  template <class T>
-  T* Child(QWidget* window, const char* name) {
-    T* child = window->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-  }
-
-  Bytes RadioBytes(int address, int count) const {
-    Bytes out;
-    for (int i = 0; i < count; ++i) out.push_back(db.All.Radio(address + i));
-    return out;
-  }
-  Bytes IdentBytes(int offset, int count) const {
-    return Bytes(db.All.Image.begin() + offset, db.All.Image.begin() + offset + count);
-  }
-  void SetRadio(int address, const Bytes& bytes) {
-    for (std::size_t i = 0; i < bytes.size(); ++i) db.All.Radio(address + static_cast<int>(i)) = static_cast<std::uint8_t>(bytes[i]);
-  }
-
-  test::CodePlugFixture plug;
-  Maindb db;
-  FakeMain main;
-};
 
 // ---- all windows --------------------------------------------------------------
 

@@ -14,11 +14,11 @@
 #include <map>
 #include <memory>
 
-#include "app/Startup.h"
+#include "program/Startup.h"
 #include "support/TempDir.h"
 #include "support/qt/MessageAnswers.h"
-#include "ui/qt/ChildWindows.h"
-#include "ui/qt/EditWindow.h"
+#include "widgets/qt/ChildWindows.h"
+#include "widgets/qt/EditWindow.h"
 #include "ui/qt/TfMainFrm.h"
 
 namespace kx7q::test {

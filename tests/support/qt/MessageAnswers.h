@@ -14,7 +14,7 @@
 #include <deque>
 #include <vector>
 
-#include "i18n/qt/Localise.h"
+#include "widgets/qt/Localise.h"
 #include "support/qt/QtPrinters.h"
 
 namespace kx7q::test {

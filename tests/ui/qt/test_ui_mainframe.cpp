@@ -9,7 +9,7 @@
 
 #include "support/qt/MainFrameFixture.h"
 #include "core/ImageDefaults.h"
-#include "i18n/qt/Localise.h"
+#include "widgets/qt/Localise.h"
 
 namespace kx7q::test {
 namespace {

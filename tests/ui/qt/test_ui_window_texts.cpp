@@ -15,11 +15,11 @@
 #include <QRegularExpression>
 #include <memory>
 
-#include "app/Startup.h"
+#include "program/Startup.h"
 #include "channels/qt/TfToneOption.h"
 #include "core/qt/TfModel.h"
 #include "i18n/IniFile.h"
-#include "i18n/qt/Localise.h"
+#include "widgets/qt/Localise.h"
 #include "i18n/qt/TfFrmAbout.h"
 #include "i18n/qt/TfSetLanguage.h"
 #include "link/qt/TfReadRadio.h"
@@ -27,8 +27,8 @@
 #include "link/qt/TfWriteRadio.h"
 #include "settings/qt/TfEmbeddedMessage.h"
 #include "support/TempDir.h"
-#include "ui/qt/ChildWindows.h"
-#include "ui/qt/NullMainOps.h"
+#include "widgets/qt/ChildWindows.h"
+#include "widgets/qt/NullMainOps.h"
 #include "ui/qt/TfMainFrm.h"
 
 namespace kx7q::test {
