@@ -4,7 +4,7 @@
 # includes point one way and no circle can form between folders. A new source
 # folder gets a place here.
 set(KX7Q_LAYERS
-  "core"
+  "core cmdline"
   "i18n channels"
   "settings print"
   "compare csv"

@@ -28,6 +28,8 @@ struct TALL {
   int BaudRate = 0;
   std::string PortName;
   std::string AppDir;          // executable's folder, with trailing '/'
+  std::string DataDir;         // the installation's shared folder (share/kx7q/), '/'; may not exist
+  std::string UserDir;         // the user's configuration folder (~/.config/kx7q/), '/'; empty: none
   std::string ModelBaseName;
   int ChannelCount = 0;
   std::string ModelName;

@@ -135,14 +135,10 @@ void TLanguage::Load(const IniFile& file) {
   }
 }
 
-std::string LanguageFilePath(const std::string& appDir, const std::string& languageName) {
-  return appDir + languageName + ".Ini";
-}
-
-Status LoadMessageTexts(TLanguage& language, const std::string& appDir, const std::string& languageName) {
+Status LoadMessageTexts(TLanguage& language, const TALL& all) {
   IniFile file;
   Status status;
-  if (!languageName.empty()) status = file.Load(LanguageFilePath(appDir, languageName));
+  if (!all.LanguageName.empty()) status = file.Load(LanguageFilePath(all, all.LanguageName));
   language.Load(file);
   return status;
 }

@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/CodePlug.h"
 #include "core/Status.h"
+#include "i18n/FileLookup.h"
 
 namespace kx7q {
 
@@ -36,12 +38,10 @@ class TLanguage {
   std::map<std::string, std::string, std::less<>> texts_;
 };
 
-// AppDir + languageName + ".Ini"
-std::string LanguageFilePath(const std::string& appDir, const std::string& languageName);
-
-// Loads the message texts of a language from its file beside the executable;
-// a missing file gives the English defaults. So does a file that cannot be
-// read or is no regular file, which is reported ("FileError").
-Status LoadMessageTexts(TLanguage& language, const std::string& appDir, const std::string& languageName);
+// Loads the message texts of the current language (LanguageName) from its
+// file (see LanguageFilePath); a missing file gives the English defaults. So
+// does a file that cannot be read or is no regular file, which is reported
+// ("FileError").
+Status LoadMessageTexts(TLanguage& language, const TALL& all);
 
 }  // namespace kx7q

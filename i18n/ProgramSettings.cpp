@@ -1,8 +1,10 @@
 #include "i18n/ProgramSettings.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/Numbers.h"
+#include "i18n/FileLookup.h"
 #include "i18n/IniFile.h"
 
 namespace kx7q {
@@ -57,6 +59,25 @@ std::vector<std::string> LanguageDisplayNames(const IniFile& file, const std::st
   return SplitList(file.Read(kSettingsSection, languageName, kDefaultDisplayNames));
 }
 
+std::vector<std::string> AvailableLanguages(const IniFile& file, const TALL& all) {
+  std::vector<std::string> languages = LanguageList(file);
+  for (std::string& own : UserLanguages(all.UserDir, languages)) languages.push_back(std::move(own));
+  return languages;
+}
+
+std::vector<std::string> AvailableDisplayNames(const IniFile& file, const TALL& all) {
+  const std::vector<std::string> listed = LanguageList(file);
+  const std::vector<std::string> own = UserLanguages(all.UserDir, listed);
+  std::vector<std::string> names = LanguageDisplayNames(file, all.LanguageName);
+  if (own.empty()) return names;
+  names.resize(std::max(names.size(), listed.size()));
+  for (std::size_t i = 0; i < listed.size(); ++i)
+    if (names[i].empty()) names[i] = listed[i];
+  names.resize(listed.size());
+  names.insert(names.end(), own.begin(), own.end());
+  return names;
+}
+
 void ReadSettings(TALL& all, const IniFile& file) {
   all.PortName = file.Read(kSettingsSection, "Com", "Com1");
   all.LanguageIndex = ReadNumber(file, kDefaultLanguage);
@@ -65,7 +86,7 @@ void ReadSettings(TALL& all, const IniFile& file) {
   all.SafeBackup = ReadNumber(file, kBackup) != 0;
   all.SafeVerify = ReadNumber(file, kVerify) != 0;
   all.TraceLine = ReadNumber(file, kTrace) != 0;
-  const auto languages = LanguageList(file);
+  const auto languages = AvailableLanguages(file, all);
   all.LanguageName.clear();
   if (all.LanguageIndex >= 0 && static_cast<std::size_t>(all.LanguageIndex) < languages.size())
     all.LanguageName = languages[static_cast<std::size_t>(all.LanguageIndex)];

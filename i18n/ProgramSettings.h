@@ -30,4 +30,12 @@ void WriteSettings(const TALL& all, IniFile& file);
 std::vector<std::string> LanguageList(const IniFile& file);
 std::vector<std::string> LanguageDisplayNames(const IniFile& file, const std::string& languageName);
 
+// The languages to choose from: the language list, then the user's own
+// language files in UserDir that it does not name. Their display names: those
+// of the current language, then each of the user's by its file name (when
+// there are such, a listed language without a display name shows its file
+// name too, so that every entry keeps its position).
+std::vector<std::string> AvailableLanguages(const IniFile& file, const TALL& all);
+std::vector<std::string> AvailableDisplayNames(const IniFile& file, const TALL& all);
+
 }  // namespace kx7q

@@ -8,6 +8,7 @@
 #include <locale>
 
 #include "core/Numbers.h"
+#include "i18n/FileLookup.h"
 #include "i18n/IniFile.h"
 #include "i18n/ProgramSettings.h"
 
@@ -68,6 +69,8 @@ std::vector<Status> DataModuleCreate(Maindb& db, const StartupOptions& options) 
 
   // 4.
   all.AppDir = DirectoryOf(options.executablePath);
+  all.DataDir = InstalledDataDir(all.AppDir);
+  all.UserDir = options.userDir;
   // 5.
   all.TestOnlineVisible = false;
   all.SetNewPassword = false;
@@ -82,8 +85,7 @@ std::vector<Status> DataModuleCreate(Maindb& db, const StartupOptions& options) 
   if (Status loaded = settings.Load(db.SettingsPath); !loaded) unreadable.push_back(std::move(loaded));
   ReadSettings(all, settings);
   // 9.
-  if (Status loaded = LoadMessageTexts(db.Language, all.AppDir, all.LanguageName); !loaded)
-    unreadable.push_back(std::move(loaded));
+  if (Status loaded = LoadMessageTexts(db.Language, all); !loaded) unreadable.push_back(std::move(loaded));
   // 10.
   all.Challenge = MakeChallenge(all.FamilyCode,
                                 options.machineIdentity.empty() ? ReadMachineIdentity() : options.machineIdentity);

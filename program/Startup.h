@@ -33,6 +33,7 @@ struct StartupOptions {
   std::string executablePath;   // the program's own path; AppDir is its folder
   std::string settingsPath;     // empty: AppDir + "SysInfo.Ini"
   std::string machineIdentity;  // empty: read /etc/machine-id (or the host name)
+  std::string userDir;          // the user's configuration folder ('/'); empty: none
 };
 
 // Start-up steps 1-10 on db: numbers with ".", registry and bands, settings,

@@ -10,3 +10,5 @@ build=${KX7Q_BUILD_DIR:-$root/build}
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
 bash "$root/scripts/sanitize.sh"
+# The Debian package, installed and purged again: after the other tests, alone.
+bash "$root/scripts/test-package.sh"

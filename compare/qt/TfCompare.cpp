@@ -30,7 +30,7 @@ constexpr QSize kWindowSize(620, 440);
 class ShownTexts {
  public:
   ShownTexts(const Maindb& db) : db_(db), localised_(db.All.LanguageIndex > 0) {
-    if (localised_) file_.Load(LanguageFilePath(db.All.AppDir, db.All.LanguageName));
+    if (localised_) file_.Load(LanguageFilePath(db.All, db.All.LanguageName));
   }
 
   QString Field(const FieldDifference& d) const {

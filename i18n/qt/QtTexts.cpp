@@ -17,7 +17,7 @@ void FollowProgramLanguage(const TALL& all) {
   installed.clear();
 
   IniFile file;
-  if (!all.LanguageName.empty()) file.Load(LanguageFilePath(all.AppDir, all.LanguageName));
+  if (!all.LanguageName.empty()) file.Load(LanguageFilePath(all, all.LanguageName));
   const std::string locale = file.Read("Language", "Locale", "");
   if (locale.empty()) return;
   // Qt's widgets and dialogs, and the serial port's own reasons.

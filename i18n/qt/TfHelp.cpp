@@ -10,15 +10,19 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "i18n/FileLookup.h"
 #include "widgets/qt/Localise.h"
 
 namespace kx7q {
 
+// The manual of the program's language, else the English one: beside the
+// program or in the installed shared folder.
 QString ManualPath(const TALL& all) {
-  const QString dir = QString::fromStdString(all.AppDir);
   for (const QString& name : {QStringLiteral("Manual_") + DecodeText(all.LanguageName) + QStringLiteral(".html"),
-                              QStringLiteral("Manual_English.html")})
-    if (QFileInfo::exists(dir + name)) return dir + name;
+                              QStringLiteral("Manual_English.html")}) {
+    const std::string path = FindShippedFile(all, EncodeText(name));
+    if (!path.empty()) return QString::fromStdString(path);
+  }
   return {};
 }
 

@@ -49,11 +49,11 @@ TfSetLanguage::TfSetLanguage(Maindb& db, QWidget* parent) : QDialog(parent), db_
 
   IniFile settings;
   settings.Load(db_.SettingsPath);
-  for (const auto& name : LanguageList(settings)) {
+  for (const auto& name : AvailableLanguages(settings, db_.All)) {
     auto* item = new QListWidgetItem(DecodeText(name), Language);
     item->setData(kRawNameRole, QByteArray::fromStdString(name));
   }
-  for (const auto& display : LanguageDisplayNames(settings, db_.All.LanguageName))
+  for (const auto& display : AvailableDisplayNames(settings, db_.All))
     cbLanguage->addItem(DecodeText(display));
   if (db_.All.LanguageIndex > 0) LocaliseWindow(this, db_.All, false);
   cbLanguage->setCurrentIndex(db_.All.LanguageIndex < cbLanguage->count() ? db_.All.LanguageIndex : -1);

@@ -28,13 +28,18 @@ TEST(I18nTexts, LanguageFileReplacesOnlyTheKeysItHas) {
   test::TempDir dir;
   dir.PutText("Test.Ini", "[language]\nreadok=Fertig.\n[fOptFun]\nWriteOk=not a message\n");
   TLanguage texts;
-  LoadMessageTexts(texts, dir.path() + "/", "Test");
+  TALL all;
+  all.AppDir = dir.path() + "/";
+  all.LanguageName = "Test";
+  LoadMessageTexts(texts, all);
   EXPECT_EQ(texts.Text("ReadOk"), "Fertig.");
   EXPECT_EQ(texts.Text("WriteOk"), "Writing Completed.");
   // Loading another language brings back the defaults it lacks.
-  LoadMessageTexts(texts, dir.path() + "/", "Missing");
+  all.LanguageName = "Missing";
+  LoadMessageTexts(texts, all);
   EXPECT_EQ(texts.Text("ReadOk"), "Reading Completed.");
-  LoadMessageTexts(texts, dir.path() + "/", "");
+  all.LanguageName = "";
+  LoadMessageTexts(texts, all);
   EXPECT_EQ(texts.Text("ReadOk"), "Reading Completed.");
 }
 
@@ -128,10 +133,14 @@ TEST(I18nTexts, ALanguageFileThatIsNoRegularFileIsReported) {
   ASSERT_EQ(::mkfifo(dir.File("Pipe.Ini").c_str(), 0600), 0);
   TLanguage texts;
   texts.Set("ReadOk", "stale");
-  const Status status = LoadMessageTexts(texts, dir.path() + "/", "Pipe");
+  TALL all;
+  all.AppDir = dir.path() + "/";
+  all.LanguageName = "Pipe";
+  const Status status = LoadMessageTexts(texts, all);
   EXPECT_EQ(status.key, "FileError");
   EXPECT_EQ(texts.Text("ReadOk"), "Reading Completed.");  // the defaults, at once
-  EXPECT_TRUE(LoadMessageTexts(texts, dir.path() + "/", "Missing"));  // missing: no fault
+  all.LanguageName = "Missing";
+  EXPECT_TRUE(LoadMessageTexts(texts, all));  // missing: no fault
 }
 
 TEST(I18nSettings, WriteBackKeepsOtherKeys) {

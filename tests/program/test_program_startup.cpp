@@ -23,7 +23,7 @@ TEST(AppStartup, FindsItsFilesBesideTheExecutable) {
   dir.PutText("SysInfo.Ini", "[SysInfo]\nCom=COM2\nLanguage=English|Deutsch\nDefaultLanguage=1\n");
   dir.PutText("Deutsch.Ini", "[Language]\nReadOk=Lesen beendet.\n");
   Maindb db;
-  DataModuleCreate(db, {dir.File("kx7q"), "", "machine-a"});
+  DataModuleCreate(db, {dir.File("kx7q"), "", "machine-a", ""});
   EXPECT_EQ(db.All.AppDir, dir.path() + "/");
   EXPECT_EQ(db.SettingsPath, dir.File("SysInfo.Ini"));
   EXPECT_EQ(db.All.PortName, "COM2");
@@ -41,7 +41,7 @@ TEST(AppStartup, FindsItsFilesBesideTheExecutable) {
 TEST(AppStartup, WithoutSettingsFileUsesDefaults) {
   test::TempDir dir;
   Maindb db;
-  DataModuleCreate(db, {dir.File("kx7q"), "", "machine-a"});
+  DataModuleCreate(db, {dir.File("kx7q"), "", "machine-a", ""});
   EXPECT_EQ(db.All.PortName, "Com1");
   EXPECT_EQ(db.All.LanguageName, "Chinese");
   EXPECT_EQ(db.Language.Text("ReadOk"), "Reading Completed.");
@@ -97,7 +97,7 @@ TEST(AppStartup, NumbersUseAFullStopWhateverTheLocale) {
   ASSERT_STREQ(buffer, "1,5");  // the locale is in force
 
   Maindb db;
-  DataModuleCreate(db, {dir.File("kx7q"), "", "m"});
+  DataModuleCreate(db, {dir.File("kx7q"), "", "m", ""});
   std::snprintf(buffer, sizeof buffer, "%.1f", 1.5);
   EXPECT_STREQ(buffer, "1.5");
   EXPECT_EQ(FormatRounded(134.0, 5), "134.00000");

@@ -1,5 +1,8 @@
 #include "tools/cli/CliSupport.h"
 
+#include <unistd.h>
+
+#include <climits>
 #include <iostream>
 
 #include "program/Startup.h"
@@ -10,6 +13,12 @@
 #include "tools/cli/Commands.h"
 
 namespace kx7q::cli {
+
+std::string ToolPath() {
+  char buffer[PATH_MAX];
+  const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string("kx7q-cli");
+}
 
 std::string MessageText(std::string_view key) {
   // The language file's 8-bit text (GBK for Chinese), as the terminal's UTF-8.

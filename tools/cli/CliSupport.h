@@ -27,6 +27,9 @@ int Fail(const Status& status);
 // Prints a wrong-usage message and the command's usage line; returns kExitUsage.
 int UsageError(const std::string& command, const std::string& message);
 
+// The tool's own executable (for the files it finds beside itself).
+std::string ToolPath();
+
 // True for "-h" and "--help".
 bool IsHelp(const std::string& arg);
 

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "cmdline/HelpText.h"
 #include "core/DataFile.h"
 #include "core/ImageDefaults.h"
 #include "core/Registry.h"
@@ -107,6 +108,11 @@ int main(int argc, char** argv) {
     auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
     if (a == "-h" || a == "--help") {
       std::cout << Usage();
+      return 0;
+    } else if (a == "--man") {  // the manual page, made by the build
+      std::cout << kx7q::ManPageRoff({"kx7q-sim", "a virtual ROZ-KX-7Q radio on a pseudo-terminal",
+                                      std::string("kx7q ") + KX7Q_VERSION, Usage(),
+                                      {{"See also", "kx7q(1), kx7q-cli(1)\n"}}});
       return 0;
     } else if (a == "--image" || a == "--band" || a == "--save") {
       const char* v = value();

@@ -230,7 +230,7 @@ void TfMainFrm::ChangeLanguage() {
   TfSetLanguage dialog(db_, this);
   RunDialog(dialog);
   if (!dialog.Changed()) return;
-  LoadMessageTexts(db_.Language, db_.All.AppDir, db_.All.LanguageName);
+  LoadMessageTexts(db_.Language, db_.All);
   FollowProgramLanguage(db_.All);
   LocaliseWindow(this, db_.All, true);
   UpdateHistoryActions();  // the steps are named in the new language

@@ -44,7 +44,7 @@ void TfMainFrm::UpdateHistoryActions() {
   if (languageFileName_ != all.LanguageName) {
     // The menu texts of the steps come from the language in force.
     languageFile_ = IniFile();
-    languageFile_.Load(LanguageFilePath(all.AppDir, all.LanguageName));
+    languageFile_.Load(LanguageFilePath(all, all.LanguageName));
     languageFileName_ = all.LanguageName;
   }
   struct Entry {

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include "i18n/FileLookup.h"
 #include "i18n/ProgramSettings.h"
 
 namespace kx7q {
@@ -15,25 +16,43 @@ bool IsWritableFolder(const QString& folder) {
   return probe.open();
 }
 
-QString ChooseSettingsPath(const QString& appDir, const QString& userDir, bool appDirWritable) {
+QString ChooseSettingsPath(const QString& appDir, const QString& userDir, const QString& defaults,
+                           bool besideProgram) {
   const QString name = QString::fromLatin1(kSettingsFileName);
-  const QString beside = appDir + name;
-  // A read-only file in a writable folder is still replaced by the atomic
-  // save, so the folder decides.
-  if (appDirWritable) return beside;
+  if (besideProgram) return appDir + name;
   const QString user = userDir + name;
   QDir().mkpath(userDir);
-  if (!QFileInfo::exists(user) && QFileInfo::exists(beside)) QFile::copy(beside, user);
-  // No user folder to be had: the settings beside the program still apply
-  // (port table, language); only keeping changes is impossible.
-  if (!QFileInfo::exists(user) && QFileInfo::exists(beside)) return beside;
+  const bool shipped = !defaults.isEmpty() && QFileInfo::exists(defaults);
+  if (!QFileInfo::exists(user) && shipped) QFile::copy(defaults, user);
+  // No user folder to be had: the shipped settings still apply (port table,
+  // language); only keeping changes is impossible.
+  if (!QFileInfo::exists(user) && shipped) return defaults;
   QFile(user).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
   return user;
 }
 
-QString SettingsPathForProgram(const QString& appDir) {
-  const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-  return ChooseSettingsPath(appDir, config + "/kx7q/", IsWritableFolder(appDir));
+QString UserConfigFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/kx7q/";
+}
+
+StartupOptions ProgramStartupOptions(const std::string& executablePath) {
+  StartupOptions options;
+  options.executablePath = executablePath;
+  options.userDir = UserConfigFolder().toStdString();
+  TALL folders;
+  folders.AppDir = DirectoryOf(executablePath);
+  folders.DataDir = InstalledDataDir(folders.AppDir);
+  const QString appDir = QString::fromStdString(folders.AppDir);
+  const std::string defaults = FindShippedFile(folders, kSettingsFileName);
+  // An installed program keeps its default settings in the shared folder and
+  // never writes beside itself, even when it could (run by root). Elsewhere a
+  // read-only file in a writable folder is still replaced by the atomic save,
+  // so the folder decides.
+  const bool installed = defaults.rfind(folders.DataDir, 0) == 0;
+  options.settingsPath = ChooseSettingsPath(appDir, QString::fromStdString(options.userDir),
+                                            QString::fromStdString(defaults), !installed && IsWritableFolder(appDir))
+                             .toStdString();
+  return options;
 }
 
 }  // namespace kx7q

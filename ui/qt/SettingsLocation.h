@@ -1,10 +1,12 @@
 #pragma once
 // Where SysInfo.Ini lives: beside the executable when that folder can be
-// written, otherwise (an installed program) in the user's configuration
-// folder, seeded from the copy beside the executable so that the language
-// list and the port table come along.
+// written and the program is not an installed one, otherwise in the user's
+// configuration folder, made on the first start from the shipped default
+// settings so that the language list and the port table come along.
 
 #include <QString>
+
+#include "program/Startup.h"
 
 namespace kx7q {
 
@@ -12,14 +14,18 @@ namespace kx7q {
 // permission bits).
 bool IsWritableFolder(const QString& folder);
 
-// The settings path to use. appDir and userDir end with '/'. When appDir is
-// not writable, userDir is created and, if it has no SysInfo.Ini yet, the one
-// in appDir is copied there; when that cannot be done, the one in appDir is
-// used as it is.
-QString ChooseSettingsPath(const QString& appDir, const QString& userDir, bool appDirWritable);
+// The settings path to use. appDir and userDir end with '/'. Unless the
+// settings go beside the program, userDir is created and, if it has no
+// SysInfo.Ini yet, the file `defaults` (the shipped SysInfo.Ini; empty: none)
+// is copied there; when that cannot be done, `defaults` is used as it is.
+QString ChooseSettingsPath(const QString& appDir, const QString& userDir, const QString& defaults,
+                           bool besideProgram);
 
-// The same for the running program (user folder: the standard configuration
-// folder + "kx7q/").
-QString SettingsPathForProgram(const QString& appDir);
+// The user's configuration folder: the standard configuration folder + "kx7q/".
+QString UserConfigFolder();
+
+// The start-up options of the running program: its executable, the user's
+// folder and the settings path chosen as above.
+StartupOptions ProgramStartupOptions(const std::string& executablePath);
 
 }  // namespace kx7q

@@ -220,7 +220,9 @@ QIcon ApplicationIcon() {
   p.setRenderHint(QPainter::Antialiasing);
   p.scale(2, 2);
   Radio(p, QRectF(9, 10, 14, 21));
-  return QIcon(pixmap);
+  // An installed program has its icon in the desktop's icon theme, the one
+  // its menu entry shows; a build folder has only the drawn one.
+  return QIcon::fromTheme("kx7q", QIcon(pixmap));
 }
 
 QPixmap BackgroundTile() {

@@ -135,7 +135,7 @@ void LocaliseWindow(QWidget* window, const IniFile& file, bool itemMode) {
 
 void LocaliseWindow(QWidget* window, const TALL& all, bool itemMode) {
   IniFile file;
-  file.Load(LanguageFilePath(all.AppDir, all.LanguageName));
+  file.Load(LanguageFilePath(all, all.LanguageName));
   LocaliseWindow(window, file, itemMode);
 }
 

@@ -29,7 +29,7 @@ Settings Take(const TALL& a) { return {a.PortName, a.LanguageName, a.HelpName, a
 
 // Every value of a section that WriteSettings does not write.
 std::vector<std::string> OtherValues(const IniFile& ini) {
-  static const std::set<std::string> written = {"com", "defaultlanguage", "picid"};
+  static const std::set<std::string> written = {"com", "defaultlanguage", "picid", "backup", "verify", "trace"};
   std::vector<std::string> values;
   for (const char* section : {"Language", "SysInfo", "Ports", "fMainFrm"})
     for (const std::string& key : ini.Keys(section)) {

@@ -73,6 +73,7 @@ class MainFrameFixture : public ::testing::Test {
     options.executablePath = dir.File("kx7q");
     options.settingsPath = dir.File("SysInfo.Ini");
     options.machineIdentity = "test-machine";
+    options.userDir = userDir;
     DataModuleCreate(db, options);
     frame = std::make_unique<TfMainFrm>(db);
     frame->UseWindowTable(FakeWindowTable());
@@ -116,6 +117,7 @@ class MainFrameFixture : public ::testing::Test {
   }
 
   TempDir dir;
+  std::string userDir;  // the user's configuration folder at start-up; empty: none
   Maindb db;
   MessageAnswers boxes;
   QStringList ports{"COM1", "COM4", "COM12"};

@@ -1,6 +1,7 @@
 // Switching the language with the shipped files, the language dialog, the
 // about box and help.
 #include <QComboBox>
+#include <filesystem>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -74,6 +75,25 @@ TEST_F(UiLanguage, ANewUserStartsInEnglishAndCanSwitchToChinese) {
   EXPECT_EQ(MenuTitle(0), "&File");
   EXPECT_EQ(Text("ExitProgram"), "Do you wish to exit program?");
   EXPECT_EQ(frame->StatusPanel(3), "Port: COM1");
+}
+
+TEST_F(UiLanguage, TheUsersOwnLanguageFileIsOfferedAfterTheListedOnes) {
+  userDir = dir.File("user/");
+  std::filesystem::create_directories(userDir);
+  dir.PutText("user/Mine.Ini", "[Language]\nReadOk=Fertig.\n[fMainFrm]\nnFile.Caption=&Datei\n");
+  StartShipped();
+  QStringList offered;
+  dialogAnswers["fSetLanguage"] = [&offered](QDialog& d) {
+    auto& dialog = static_cast<TfSetLanguage&>(d);
+    for (int i = 0; i < dialog.cbLanguage->count(); ++i) offered << dialog.cbLanguage->itemText(i);
+    dialog.cbLanguage->setCurrentIndex(2);
+    dialog.btnOk->click();
+  };
+  frame->ExecuteCommand(32);
+  EXPECT_EQ(offered, (QStringList{"English", "Chinese", "Mine"}));
+  EXPECT_EQ(db.All.LanguageName, "Mine");
+  EXPECT_EQ(MenuTitle(0), "&Datei");
+  EXPECT_EQ(Text("ReadOk"), "Fertig.");
 }
 
 TEST_F(UiLanguage, StartingInTheSecondLanguageLocalisesTheFirstShow) {

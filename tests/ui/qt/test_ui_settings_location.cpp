@@ -19,11 +19,11 @@ TEST(UiSettingsLocation, BesideTheProgramWhenWritableElseInTheUserFolder) {
   dir.PutText("app/SysInfo.Ini", "[SysInfo]\nLanguage=English|Chinese\n");
 
   EXPECT_TRUE(IsWritableFolder(app));
-  EXPECT_EQ(ChooseSettingsPath(app, user, true), app + "SysInfo.Ini");
+  EXPECT_EQ(ChooseSettingsPath(app, user, app + "SysInfo.Ini", true), app + "SysInfo.Ini");
   EXPECT_FALSE(QFile::exists(user + "SysInfo.Ini"));
 
   // Not writable: the user's copy, seeded from the one beside the program ...
-  EXPECT_EQ(ChooseSettingsPath(app, user, false), user + "SysInfo.Ini");
+  EXPECT_EQ(ChooseSettingsPath(app, user, app + "SysInfo.Ini", false), user + "SysInfo.Ini");
   QFile seeded(user + "SysInfo.Ini");
   ASSERT_TRUE(seeded.open(QIODevice::ReadOnly));
   EXPECT_EQ(seeded.readAll(), "[SysInfo]\nLanguage=English|Chinese\n");
@@ -31,7 +31,7 @@ TEST(UiSettingsLocation, BesideTheProgramWhenWritableElseInTheUserFolder) {
 
   // ... and never overwritten once the user has one.
   dir.PutText("config/kx7q/SysInfo.Ini", "[SysInfo]\nCom=COM4\n");
-  EXPECT_EQ(ChooseSettingsPath(app, user, false), user + "SysInfo.Ini");
+  EXPECT_EQ(ChooseSettingsPath(app, user, app + "SysInfo.Ini", false), user + "SysInfo.Ini");
   EXPECT_EQ(dir.Bytes("config/kx7q/SysInfo.Ini").size(), std::string("[SysInfo]\nCom=COM4\n").size());
 
   EXPECT_FALSE(IsWritableFolder(QString::fromStdString(dir.File("no-such-folder/"))));
@@ -45,10 +45,10 @@ TEST(UiSettingsLocation, WithoutAUserFolderTheSettingsBesideTheProgramApply) {
   // A file where the configuration folder should be: it cannot be created.
   dir.PutText("config", "");
   const QString user = QString::fromStdString(dir.File("config/kx7q/"));
-  EXPECT_EQ(ChooseSettingsPath(app, user, false), app + "SysInfo.Ini");
+  EXPECT_EQ(ChooseSettingsPath(app, user, app + "SysInfo.Ini", false), app + "SysInfo.Ini");
   // No settings anywhere: the user's file, which a save will create if it can.
   QFile::remove(app + "SysInfo.Ini");
-  EXPECT_EQ(ChooseSettingsPath(app, user, false), user + "SysInfo.Ini");
+  EXPECT_EQ(ChooseSettingsPath(app, user, app + "SysInfo.Ini", false), user + "SysInfo.Ini");
 }
 
 }  // namespace
