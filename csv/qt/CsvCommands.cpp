@@ -1,5 +1,9 @@
 #include "csv/qt/CsvCommands.h"
 
+#include <QFileInfo>
+
+#include "core/EditHistory.h"
+
 #include "csv/ChannelCsv.h"
 #include "csv/ChannelListFile.h"
 #include "csv/CsvReport.h"
@@ -51,13 +55,16 @@ void ImportChannelsCsvCommand(CommandContext& context) {
   for (const CsvNote& note : result.notes)
     report << QString::fromStdString(NoteText(note, TextsOf(context.db)));
   TfImportCsv dialog(context.db, path, report, context.parent);
-  if (context.main.RunDialog(dialog) == QDialog::Accepted) ApplyImportedImage(context, result.image);
+  if (context.main.RunDialog(dialog) == QDialog::Accepted) ApplyImportedImage(context, result.image, path);
 }
 
-void ApplyImportedImage(CommandContext& context, const ImageBytes& image) {
+void ApplyImportedImage(CommandContext& context, const ImageBytes& image, const QString& path) {
+  const PlugState before = CaptureState(context.db.All);
   context.db.All.Image = image;
   context.db.All.Modified = true;
   for (EditWindow* window : context.windows.Open()) window->Refresh();
+  // One step for the whole import, named after the file.
+  context.main.RecordReplacement(before, StepLabel{"StepImport", {{EncodeText(QFileInfo(path).fileName()), {}, {}}}});
 }
 
 }  // namespace kx7q

@@ -77,6 +77,17 @@ TEST_F(CsvMenu, ImportShowsTheReportAndAppliesOnImport) {
   EXPECT_EQ(Grid()->ForeText(2, 2), QString("446.10000"));
   EXPECT_EQ(Grid()->ForeText(4, 2), QString("520.00000"));
   EXPECT_EQ(Grid()->ForeText(4, 7), QString("Narrow"));
+
+  // The whole import is one step: undone and redone at once.
+  const ImageBytes imported = db.All.Image;
+  ASSERT_NE(frame->MenuAction(kTagUndo), nullptr);
+  EXPECT_EQ(frame->MenuAction(kTagUndo)->text(), "&Undo Import list.csv");
+  ClickMenuEntry(*frame, kTagUndo);
+  EXPECT_EQ(db.All.Image, before);
+  EXPECT_EQ(Grid()->ForeText(4, 2), QString(""));
+  ClickMenuEntry(*frame, kTagRedo);
+  EXPECT_EQ(db.All.Image, imported);
+  EXPECT_EQ(Grid()->ForeText(4, 2), QString("520.00000"));
 }
 
 TEST_F(CsvMenu, CancelChangesNothing) {
