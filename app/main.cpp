@@ -5,7 +5,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
-#include <QTranslator>
 #include <cstring>
 #include <iostream>
 
@@ -15,7 +14,6 @@
 #include "widgets/qt/Localise.h"
 #include "ui/qt/SettingsLocation.h"
 #include "ui/qt/TfMainFrm.h"
-#include "widgets/qt/Localise.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QMenu>
 
 #include "core/DataFile.h"

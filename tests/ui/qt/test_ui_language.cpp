@@ -13,7 +13,6 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTreeWidget>
-#include <filesystem>
 #include <map>
 
 #include "i18n/IniFile.h"
