@@ -90,8 +90,9 @@ IniFile IniFile::FromText(std::string_view text) {
     file.lines_.emplace_back(text.substr(start, end - start));
     start = end + 1;
   }
-  // A UTF-8 byte order mark is not part of the first section name.
-  if (!file.lines_.empty() && file.lines_.front().rfind("\xEF\xBB\xBF", 0) == 0) file.lines_.front().erase(0, 3);
+  // A UTF-8 byte order mark is not part of the first section name, nor is a
+  // second one: a save writes none, so the file must read the same without.
+  while (!file.lines_.empty() && file.lines_.front().rfind("\xEF\xBB\xBF", 0) == 0) file.lines_.front().erase(0, 3);
   return file;
 }
 

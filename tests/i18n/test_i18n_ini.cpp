@@ -55,6 +55,17 @@ TEST(I18nIni, WritingChangesOnlyItsOwnLine) {
   EXPECT_EQ(IniFile::FromText(text).Value("new", "key"), "v");
 }
 
+// Byte order marks are dropped, however many: the file reads the same way
+// before a save (which writes none) and after it.
+TEST(I18nIni, ByteOrderMarksAreNoPartOfTheFirstSection) {
+  const std::string twice = "\xEF\xBB\xBF\xEF\xBB\xBF[SysInfo]\nCom=COM3\n";
+  IniFile ini = IniFile::FromText(twice);
+  EXPECT_EQ(ini.Value("SysInfo", "Com"), "COM3");
+  ini.Write("Other", "Key", "v");
+  EXPECT_EQ(IniFile::FromText(ini.Text()).Value("SysInfo", "Com"), "COM3");
+  EXPECT_EQ(ini.Text().rfind("[SysInfo]\nCom=COM3\n", 0), 0u);  // no mark written
+}
+
 TEST(I18nIni, WritingIntoAnEmptyFileCreatesTheSection) {
   IniFile ini;
   ini.Write("SysInfo", "Com", "COM1");
