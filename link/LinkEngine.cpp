@@ -59,8 +59,13 @@ void LinkEngine::Close() {
   for (int t = 0; t < kLinkTimerCount; ++t) timers_.Stop(static_cast<LinkTimer>(t));
   step_ = Step::None;
   held_.clear();
+  // A radio inside a session (it has answered the wake-up) is let go as the
+  // protocol ends one, with 'E', rather than left to its own time-out.
+  const bool inSession =
+      state_ == LinkState::WaitIdent || state_ == LinkState::WaitChallenge || state_ == LinkState::Blocks;
   state_ = LinkState::Idle;
   awaited_ = 0;
+  if (inSession) port_.Put(&kEndCommand, 1);
   port_.Close();
 }
 
@@ -171,7 +176,7 @@ void LinkEngine::OnTimer(LinkTimer timer) {
       state_ = LinkState::Idle;
       if (!errorShown_) {
         if (!Reading()) view_.EnableOk(true);
-        Fail("ComError", "WhyNoAnswer");
+        Fail("ComError", "WhyNoAnswer", {PortLabel(portName_, port_.Device())});
         StartTimer(LinkTimer::CloseTime);
       }
       break;
@@ -240,8 +245,9 @@ void LinkEngine::FailPort(Status failure) {
   Fail(std::move(failure));
 }
 
+// Not "Cannot Open Communication Port": the port was open, and went.
 void LinkEngine::FailPortBecause(const std::string& systemWords) {
-  FailPort(Status::Fail("PortError", systemWords));
+  FailPort(Status::Fail("PortLost", systemWords));
 }
 
 // A timer started anew runs its full interval: an expiry of its previous run

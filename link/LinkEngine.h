@@ -63,15 +63,16 @@ class LinkEngine {
   // Ok: start a transfer. Ignored while a pause of the protocol is running,
   // when the port did not open, and once the dialog is closing.
   void Ok();
-  // Cancel or close, at any moment: stops every timer, closes the port; nothing
-  // reaches the view afterwards.
+  // Cancel or close, at any moment: stops every timer, ends a session the
+  // radio is in with 'E', closes the port; nothing reaches the view afterwards.
   void Close();
 
   void BytesReceived(const std::uint8_t* data, std::size_t size);
   void TimerExpired(LinkTimer timer);
   // A framing, parity, overrun or break condition on the line.
   void LineError();
-  // The device has gone (unplugged, read or resource error); the port is closed.
+  // The device has gone (unplugged, read or resource error); the port is
+  // closed. The message is PortLost with the port's reason.
   void PortLost(const std::string& reason);
 
   // A read has completed and been committed to the code plug.
@@ -135,7 +136,7 @@ class LinkEngine {
   void Fail(Status failure);
   void Fail(const std::string& key, const std::string& reason, std::vector<std::string> args = {});
   void FailPort(Status failure);                 // unless a failure was shown already
-  void FailPortBecause(const std::string& systemWords);  // the port's own words (a lost device)
+  void FailPortBecause(const std::string& systemWords);  // a lost device, in the port's own words
   void StopTimer(LinkTimer t);
   void StartTimer(LinkTimer t);
 

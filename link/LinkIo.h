@@ -16,8 +16,11 @@ namespace kx7q {
 class LinkPort {
  public:
   virtual ~LinkPort() = default;
-  // portName is "COMn" or a device path. Failure: key "PortError", the system's reason.
+  // portName is "COMn" or a device path. Failure: key "PortError", the system's
+  // reason. Success may carry a note in detail (DTR and RTS refused, say).
   virtual Status Open(const std::string& portName) = 0;
+  // The device the last Open chose for its port name; empty when none.
+  virtual std::string Device() const { return {}; }
   virtual void Close() = 0;  // harmless when not open
   virtual bool FlushInput() = 0;
   virtual bool FlushOutput() = 0;

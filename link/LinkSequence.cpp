@@ -5,6 +5,7 @@
 
 #include "compare/CodePlugDiff.h"
 #include "i18n/Language.h"
+#include "link/PortNames.h"
 
 namespace kx7q {
 namespace {
@@ -66,7 +67,7 @@ class LinkSequence::EnginePort : public LinkPort {
   explicit EnginePort(LinkSequence& s) : s_(s) {}
   Status Open(const std::string& portName) override {
     const Status result = s_.port_.Open(portName);
-    if (s_.setup_.trace) s_.setup_.trace->PortOpened(portName, result);
+    if (s_.setup_.trace) s_.setup_.trace->PortOpened(PortLabel(portName, s_.port_.Device()), result);
     return result;
   }
   void Close() override {
@@ -87,6 +88,7 @@ class LinkSequence::EnginePort : public LinkPort {
     return ok;
   }
   int PendingOutput() const override { return s_.port_.PendingOutput(); }
+  std::string Device() const override { return s_.port_.Device(); }
 
  private:
   bool Traced(bool input, bool ok) {
@@ -226,7 +228,7 @@ void LinkSequence::Ok() {
 
 void LinkSequence::Cancel() {
   if (closed_) return;
-  if (!Several() || !running_) {
+  if (!running_) {
     Close();
     return;
   }
@@ -409,6 +411,12 @@ std::string LinkSequence::Closing() const {
 // ---- the engine's outputs -------------------------------------------------------
 
 void LinkSequence::OnPut(const std::uint8_t* data, std::size_t size) {
+  // A plain write runs from its wake-up to its message, so that a cancel
+  // says what the radio is left with, as a safe write's does.
+  if (!Several() && direction_ == LinkDirection::Write && size == kWakeUpSize && data[0] == kWakeUp[0]) {
+    running_ = true;
+    blocksSent_ = 0;
+  }
   if (Phase() != LinkPhase::Write || size != 4 + kBlockSize || data[0] != kWriteCommand) return;
   const int address = (data[1] << 8) | data[2];
   if (address % kBlockSize != 0 || address + kBlockSize > kWriteSize) return;
@@ -434,6 +442,7 @@ void LinkSequence::OnProgress(int position, int maximum) {
 void LinkSequence::OnMessage(const Status& message) {
   if (setup_.trace) setup_.trace->Message(message);
   if (!Several()) {
+    running_ = false;
     if (message.key == "WriteOk") succeeded_ = true;
     const bool success = message.key == "ReadOk" || message.key == "WriteOk";
     view_.Message(success || setup_.tracePath.empty() ? message : Annotated(message));

@@ -1,5 +1,6 @@
 // The engine's timed steps, and the events held while a step is pending.
 #include "link/LinkEngine.h"
+#include "link/PortNames.h"
 #include "link/LinkPauses.h"
 
 namespace kx7q {
@@ -32,7 +33,7 @@ void LinkEngine::RunStep() {
       break;
     case Step::TimeOutMessage:
       if (!errorShown_) {
-        Fail("ComError", "WhyNoAnswer");
+        Fail("ComError", "WhyNoAnswer", {PortLabel(portName_, port_.Device())});
         StartTimer(LinkTimer::CloseTime);
       }
       break;

@@ -6,12 +6,14 @@
 //
 //       0.000 session 1/3 backup
 //       0.050 port open COM3: ok
-//       0.550 TX 50 52 4F 47 52 41 4D 63
+//       0.550 TX 50 52 4F 47 52 41 4D 63  (wake-up, key 63)
 //       0.550 timer HeadTime start 500
-//       0.562 RX 06
+//       0.562 RX 06  (ACK)
 //       0.562 state WaitAck -> WaitIdent
 //
-// The link sequence feeds it; it only formats and writes.
+// The link sequence feeds it; it only formats and writes. The session's steps
+// (every line but the timers' and the flushes that worked) can also go
+// elsewhere, for kx7q-cli --verbose.
 
 #include <cstddef>
 #include <cstdint>
@@ -32,6 +34,9 @@ class LinkTrace {
   // nowMs: a monotonic clock in milliseconds; empty: the steady clock.
   explicit LinkTrace(std::ostream& out, std::function<long long()> nowMs = {});
 
+  // Each step's line (with its time) also to steps.
+  void StepsTo(std::function<void(const std::string& line)> steps) { steps_ = std::move(steps); }
+
   void Note(std::string_view text);  // any line of its own
   void Sent(const std::uint8_t* data, std::size_t size);
   void Received(const std::uint8_t* data, std::size_t size);
@@ -40,17 +45,19 @@ class LinkTrace {
   void TimerExpired(LinkTimer timer);
   void LineError();
   void PortLost(const std::string& reason);
-  void PortOpened(const std::string& portName, const Status& result);
+  // port: the port and its device, "COM7 (/dev/pts/3)".
+  void PortOpened(const std::string& port, const Status& result);
   void PortClosed();
   void Flushed(bool input, bool ok);
   void StateChanged(LinkState from, LinkState to);
   void Message(const Status& message);
 
  private:
-  void Line(std::string_view text);
+  void Line(std::string_view text, bool step = true);
   void Bytes(const char* direction, const std::uint8_t* data, std::size_t size);
 
   std::ostream& out_;
+  std::function<void(const std::string&)> steps_;
   std::function<long long()> nowMs_;
   long long start_ = 0;
 };

@@ -76,6 +76,12 @@ bool IsRunPort(const std::string& portName) {
   return n && RunPorts().count(*n) > 0;
 }
 
+std::string PortLabel(const std::string& portName, const std::string& device) {
+  if (device.empty() || device == portName) return portName;
+  if (portName.empty()) return device;
+  return portName + " (" + device + ")";
+}
+
 std::optional<int> PortNumberOf(const std::string& portName) {
   if (portName.size() <= 3 || portName.size() > 12) return std::nullopt;
   int n = 0;

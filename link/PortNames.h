@@ -37,6 +37,10 @@ std::optional<int> PortNumberOf(const std::string& portName);
 // Empty when the name has no number or the number has no device.
 std::string DeviceForPort(const std::string& portName, const IniFile& settings);
 
+// How messages name a port: "COM5 (/dev/ttyUSB0)"; only the one that is known
+// when the other is empty or the same (a device path given as the port).
+std::string PortLabel(const std::string& portName, const std::string& device);
+
 // A port of this run only: "COM20" -> its device; an empty device removes it.
 void SetRunPort(const std::string& portName, const std::string& device);
 // Whether a name is such a port now.

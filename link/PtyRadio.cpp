@@ -84,6 +84,7 @@ void PtyRadio::Readable(long long now) {
     rxFree_ = std::max(now, rxFree_) + static_cast<long long>(size) * kByteNanos;
     at = rxFree_;
   }
+  at += answer.delayMs * kMs;
   for (std::size_t i = 0; i < answer.sends.size(); ++i) {
     if (i > 0) at = std::max(at, last_) + kPiecePause;
     if (!pace_) {

@@ -78,6 +78,9 @@ const std::vector<RadioFaultDef>& RadioFaultTable() {
       {"--silent-after-written", "stop answering after N written blocks", "cbSilentAfterWritten",
        "Falls silent after this many written blocks:", FaultValue::Blocks, "5", true,
        AfterBlocks<&RadioFaults::silentAfterWritten>},
+      {"--slow-writes", "acknowledge each written block 200 ms late (a write then takes about 11 s)",
+       "cbSlowWrites", "Acknowledges written blocks late", FaultValue::None, "", false,
+       Switch<&RadioFaults::slowWrites>},
   };
   return table;
 }

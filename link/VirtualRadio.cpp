@@ -134,6 +134,7 @@ void VirtualRadio::Command(Answer& answer) {
     ++written_;
     ++writtenInSession_;
     answer.sends.push_back({kAck});
+    if (faults_.slowWrites) answer.delayMs = kSlowAckMs;
   }
   ++blocks_;
 }

@@ -27,7 +27,12 @@ struct RadioFaults {
   bool splitIdent = false;           // the identification in two sends
   int corruptAddress = -1;           // on write, stores the byte at this radio address with bit 0 flipped
   int silentAfterWritten = -1;       // stops answering once this many blocks were written in a session
+  bool slowWrites = false;           // acknowledges each written block kSlowAckMs late
 };
+
+// How late a slow radio acknowledges a written block: well within the PC's
+// 450 ms, so a write goes on, only slowly (for stopping one in the middle).
+constexpr int kSlowAckMs = 200;
 
 class VirtualRadio {
  public:
@@ -35,6 +40,7 @@ class VirtualRadio {
     std::vector<std::vector<std::uint8_t>> sends;  // each to be sent on its own
     bool lineBreak = false;      // raise a break condition on the line now
     bool sessionEnded = false;   // 'E' received
+    int delayMs = 0;             // the radio takes this long before it answers
   };
 
   explicit VirtualRadio(const RadioMemory& memory, RadioFaults faults = {});

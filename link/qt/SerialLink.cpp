@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "i18n/IniFile.h"
+#include "link/PortAccess.h"
 #include "link/PortNames.h"
 
 namespace kx7q {
@@ -24,8 +25,10 @@ Status SerialLink::Open(const std::string& portName) {
   IniFile settings;
   settings.Load(settingsPath_.toStdString());
   const std::string device = DeviceForPort(portName, settings);
-  if (device.empty()) return Status::Because("PortError", "WhyNoDevice", {portName});
   device_ = QString::fromStdString(device);
+  if (device.empty()) return Status::Because("PortError", "WhyNoDevice", {portName});
+  label_ = QString::fromStdString(PortLabel(portName, device));
+  const std::string label = label_.toStdString();
   port_.setPortName(device_);
   port_.setBaudRate(QSerialPort::Baud9600);
   port_.setDataBits(QSerialPort::Data8);
@@ -33,22 +36,32 @@ Status SerialLink::Open(const std::string& portName) {
   port_.setStopBits(QSerialPort::TwoStop);
   port_.setFlowControl(QSerialPort::NoFlowControl);
   if (!port_.open(QIODevice::ReadWrite)) {
-    // Qt reports a device held by another program (its lock file, or an
-    // exclusive open) as a permission error too; only the file's access rights
-    // tell the two apart.
-    Status refused = Status::Because("PortError", "WhyPortRefused", {device, port_.errorString().toStdString()});
-    if (port_.error() == QSerialPort::PermissionError)
-      refused.reason = ::access(device.c_str(), R_OK | W_OK) != 0 ? "WhyNotInDialout" : "WhyPortInUse";
+    Status refused = Status::Because("PortError", "WhyPortRefused", {label, port_.errorString().toStdString()});
+    if (port_.error() == QSerialPort::DeviceNotFoundError) {
+      refused = Status::Because("PortError", "WhyNoSuchDevice", {label});
+    } else if (port_.error() == QSerialPort::PermissionError) {
+      // Qt reports a device held by another program (its lock file, or an
+      // exclusive open) as a permission error too; only the file's access
+      // rights tell the two apart.
+      refused = ::access(device.c_str(), R_OK | W_OK) != 0 ? NoAccessToPort(label, DeviceGroup(device))
+                                                             : Status::Because("PortError", "WhyPortInUse", {label});
+    }
     port_.clearError();
     return refused;
   }
-  // A pseudo-terminal refuses the modem lines; the transfer does not need them.
-  port_.setDataTerminalReady(true);
-  port_.setRequestToSend(true);
+  // Many programming cables power their level converter from DTR and RTS, so
+  // both are raised here rather than left to the driver. A pseudo-terminal
+  // (the virtual radio) has no modem lines and refuses them; elsewhere a
+  // refusal goes into the trace and the transfer is tried all the same.
+  const bool dtr = port_.setDataTerminalReady(true);
+  const bool rts = port_.setRequestToSend(true);
+  Status opened = Status::Ok();
+  if (!(dtr && rts) && !IsPseudoTerminal(device))
+    opened.detail = "DTR/RTS not raised: " + port_.errorString().toStdString();
   port_.clearError();
   MarkLineErrors();
   marker_ = 0;
-  return Status::Ok();
+  return opened;
 }
 
 void SerialLink::MarkLineErrors() {
@@ -131,7 +144,7 @@ void SerialLink::OnError(QSerialPort::SerialPortError error) {
     case QSerialPort::WriteError:
     case QSerialPort::ResourceError: {
       if (!port_.isOpen()) return;
-      const QString reason = device_ + ": " + port_.errorString();
+      const QString reason = label_ + ": " + port_.errorString();
       port_.close();  // closed here, or the errors never stop
       emit lost(reason);
       break;

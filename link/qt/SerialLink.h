@@ -1,7 +1,8 @@
 #pragma once
 // The serial port of a transfer on QSerialPort: 9600 baud, 8 data bits, no
 // parity, 2 stop bits, no flow control, DTR and RTS raised where the device
-// allows it (a pseudo-terminal does not, which is fine).
+// allows it (a pseudo-terminal does not, which is fine). Failures name the
+// port and its device: "COM5 (/dev/ttyUSB0): ...".
 //
 // Line errors. Qt reports no framing or break conditions, so the port asks
 // the terminal driver to mark them in the input (PARMRK): a break or framing
@@ -33,6 +34,7 @@ class SerialLink : public QObject, public LinkPort {
   bool FlushOutput() override;
   bool Put(const std::uint8_t* data, std::size_t size) override;
   int PendingOutput() const override;
+  std::string Device() const override { return device_.toStdString(); }
 
   bool IsOpen() const { return port_.isOpen(); }
   QString DevicePath() const { return port_.portName(); }
@@ -48,7 +50,8 @@ class SerialLink : public QObject, public LinkPort {
   void MarkLineErrors();
 
   QString settingsPath_;
-  QString device_;  // the device path of the open port, for messages
+  QString device_;  // the device of the last open
+  QString label_;   // the port and its device, for messages
   QSerialPort port_;
   bool marking_ = false;  // the driver marks line errors in the input
   int marker_ = 0;        // bytes of an FF 00 x marker seen so far

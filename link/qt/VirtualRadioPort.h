@@ -19,7 +19,8 @@ namespace kx7q {
 
 class VirtualRadioHost;
 
-// The highest "COMn", n 1-20, not among the present ports (above 20 when all are).
+// The highest "COMn", n 1-20, not among the given ports, those whose devices
+// are there (above 20 when all are).
 QString FreeVirtualPortName(const QStringList& presentPorts);
 
 class VirtualRadioPort : public QObject {

@@ -49,9 +49,11 @@ class ScriptedPort : public LinkPort {
     return true;
   }
   int PendingOutput() const override { return neverDrains && open ? 8 : 0; }
+  std::string Device() const override { return device; }
 
   Bytes Wire() const { return Concat(sent); }
 
+  std::string device = "/dev/ttyS2";  // what COM3 stands for
   std::string openReason;  // non-empty: Open fails with it
   bool flushOk = true;
   bool putOk = true;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "i18n/IniFile.h"
+#include "link/PortAccess.h"
 #include "link/PortNames.h"
 
 namespace kx7q {
@@ -70,6 +73,41 @@ TEST(LinkPortNames, PortOfThisRunWinsUntilItIsRemoved) {
   SetRunPort("COM20", "");
   EXPECT_FALSE(IsRunPort("COM20"));
   EXPECT_EQ(DeviceForPort("COM20", settings), "/dev/pts/3");
+}
+
+TEST(LinkPortNames, MessagesNameThePortAndItsDevice) {
+  const struct {
+    const char* port;
+    const char* device;
+    const char* label;
+  } cases[] = {
+      {"COM5", "/dev/ttyUSB0", "COM5 (/dev/ttyUSB0)"},
+      {"/dev/pts/3", "/dev/pts/3", "/dev/pts/3"},  // a device given as the port
+      {"COM81", "", "COM81"},                       // a number without a device
+  };
+  for (const auto& c : cases) EXPECT_EQ(PortLabel(c.port, c.device), c.label) << c.port;
+}
+
+// Only a device of the group "dialout" gets the hint to join it; any other
+// group is named as it is.
+TEST(LinkPortNames, NoAccessHintsAtDialoutOnlyForItsDevices) {
+  const struct {
+    const char* group;
+    const char* reason;
+    std::vector<std::string> args;
+  } cases[] = {
+      {"dialout", "WhyNotInDialout", {"COM5 (/dev/ttyUSB0)"}},
+      {"uucp", "WhyNoAccess", {"COM5 (/dev/ttyUSB0)", "uucp"}},
+      {"tty", "WhyNoAccess", {"COM5 (/dev/ttyUSB0)", "tty"}},
+  };
+  for (const auto& c : cases) {
+    const Status refused = NoAccessToPort("COM5 (/dev/ttyUSB0)", c.group);
+    EXPECT_EQ(refused.key, "PortError") << c.group;
+    EXPECT_EQ(refused.reason, c.reason) << c.group;
+    EXPECT_EQ(refused.args, c.args) << c.group;
+  }
+  EXPECT_FALSE(IsPseudoTerminal("/dev/null"));
+  EXPECT_FALSE(DeviceGroup("/dev/null").empty());
 }
 
 }  // namespace

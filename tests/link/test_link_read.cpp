@@ -203,7 +203,7 @@ TEST(LinkRead, PortFailures) {
     bench.RunUntil(700);  // into the block transfer
     bench.engine->PortLost("device unplugged");
     bench.Run(5000);
-    EXPECT_EQ(bench.view.messages, std::vector<std::string>{"PortError"});
+    EXPECT_EQ(bench.view.messages, std::vector<std::string>{"PortLost"});
     EXPECT_TRUE(bench.view.finishedAt);
     EXPECT_EQ(Take(bench.all), before);
   }
@@ -218,7 +218,7 @@ TEST(LinkRead, PortFailures) {
     bench.Run(100);
     bench.engine->PortLost("device unplugged");
     bench.Run(5000);
-    EXPECT_EQ(bench.view.messages, std::vector<std::string>{"PortError"});
+    EXPECT_EQ(bench.view.messages, std::vector<std::string>{"PortLost"});
     EXPECT_EQ(bench.view.finishedAt, 800 + 300);
     EXPECT_FALSE(bench.engine->Succeeded());
   }

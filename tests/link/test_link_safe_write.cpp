@@ -229,34 +229,44 @@ TEST(SafeWrite, RadioFallingSilentMidWriteIsReportedPartlyWrittenWithTheBackup) 
   s.bench.Run(30000);
   EXPECT_EQ(s.bench.view.messages, std::vector<std::string>{"WriteStopped"});
   EXPECT_EQ(s.Detail(),
-            "Please check all connections and communication port settings.\nThe radio does not answer.\n"
+            "Please check all connections and communication port settings.\n"
+            "The radio on COM3 (/dev/ttyS2) does not answer.\n"
             "The radio's previous memory is kept in the backup /backups/1.dat");
   EXPECT_EQ(s.bench.radio.BlocksWritten(), 5);
   EXPECT_EQ(s.bench.view.phases, (std::vector<LinkPhase>{LinkPhase::Backup, LinkPhase::Write}));
   EXPECT_TRUE(s.bench.view.finishedAt);
 }
 
-TEST(SafeWrite, CancelInEachPhaseSaysWhatTheRadioHolds) {
+TEST(SafeWrite, CancelInEachPhaseSaysWhatTheRadioHoldsAndLetsTheRadioGo) {
   struct Case {
     const char* name;
+    SafeWriteOptions safe;
     std::function<bool(const SafeBench&)> when;
     const char* message;
     bool namesBackup;
     int written;
+    bool inBlocks;  // the radio is in the block transfer: the cancel ends its session with 'E'
   };
   auto phase = [](const SafeBench& s) { return s.bench.view.phases.size(); };
   const Case cases[] = {
-      {"backup", [&](const SafeBench& s) { return s.bench.radio.BlocksServed() == 10; }, "CancelledUnchanged",
-       false, 0},
-      {"write handshake", [&](const SafeBench& s) { return phase(s) == 2 && s.bench.port.sent.size() > 112; },
-       "CancelledUnchanged", true, 0},
-      {"write", [&](const SafeBench& s) { return s.bench.radio.BlocksWritten() == 10; }, "WriteCancelled", true, 10},
-      {"verify", [&](const SafeBench& s) { return phase(s) == 3 && s.bench.radio.BlocksServed() == 10; },
-       "VerifyCancelled", true, 52},
+      {"backup", {true, true}, [&](const SafeBench& s) { return s.bench.radio.BlocksServed() == 10; },
+       "CancelledUnchanged", false, 0, true},
+      {"write handshake", {true, true},
+       [&](const SafeBench& s) { return phase(s) == 2 && s.bench.port.sent.size() > 112; }, "CancelledUnchanged",
+       true, 0, false},
+      {"write", {true, true}, [&](const SafeBench& s) { return s.bench.radio.BlocksWritten() == 10; },
+       "WriteCancelled", true, 10, true},
+      {"verify", {true, true}, [&](const SafeBench& s) { return phase(s) == 3 && s.bench.radio.BlocksServed() == 10; },
+       "VerifyCancelled", true, 52, true},
+      // Without safeguards the write says so all the same.
+      {"plain write", {false, false}, [&](const SafeBench& s) { return s.bench.radio.BlocksWritten() == 10; },
+       "WriteCancelled", false, 10, true},
+      {"plain write handshake", {false, false}, [&](const SafeBench& s) { return s.bench.port.sent.size() > 1; },
+       "CancelledUnchanged", false, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SafeBench s({true, true});
+    SafeBench s(c.safe);
     s.bench.latency = 2;  // each answer takes its time, so the cancel can fall between them
     s.ShowAndOk();
     s.RunUntil([&] { return c.when(s); });
@@ -268,8 +278,22 @@ TEST(SafeWrite, CancelInEachPhaseSaysWhatTheRadioHolds) {
     EXPECT_EQ(s.Detail().find("/backups/1.dat") != std::string::npos, c.namesBackup && c.written > 0);
     EXPECT_EQ(s.bench.radio.BlocksWritten(), c.written);
     EXPECT_EQ(s.bench.port.sent.size(), sends);  // nothing more on the line
+    if (c.inBlocks) EXPECT_EQ(s.bench.port.sent.back(), Bytes{kEndCommand});
     EXPECT_FALSE(s.bench.port.open);
     EXPECT_FALSE(s.sequence->Succeeded());
+  }
+}
+
+// A plain write that ended (done or failed) has nothing to say when its dialog closes.
+TEST(SafeWrite, ClosingAfterAPlainWriteEndedSaysNothingMore) {
+  for (const RadioFaults& faults : {RadioFaults{}, RadioFaults{.silentAfterWritten = 5}}) {
+    SafeBench s({false, false}, faults);
+    s.ShowAndOk();
+    s.bench.Run(30000);
+    ASSERT_EQ(s.bench.view.messages.size(), 1u);
+    s.sequence->Cancel();
+    s.bench.Run(1000);
+    EXPECT_EQ(s.bench.view.messages.size(), 1u);
   }
 }
 
@@ -294,16 +318,25 @@ TEST(SafeWrite, TraceHoldsBytesTimersStatesErrorsAndMessages) {
   RadioFaults faults;
   faults.lineBreakAfterBlocks = 3;  // one silent restart of the read
   SafeBench s({false, false}, faults, LinkDirection::Read);
+  std::string steps;  // what kx7q-cli --verbose shows
+  s.trace.StepsTo([&steps](const std::string& line) { steps += line + "\n"; });
   s.ShowAndOk();
   s.bench.Run(30000);
   ASSERT_EQ(s.bench.view.messages, std::vector<std::string>{"ReadOk"});
   const std::string trace = s.traceText.str();
-  for (const char* line : {"       0.000 session 1/1 read on COM3\n", "       0.050 port open COM3: ok\n",
-                           "       0.600 TX 50 52 4F 47 52 41 4D 63\n", "       0.600 timer HeadTime start 500\n",
-                           "       0.600 RX 06\n", "       0.600 state WaitAck -> WaitIdent\n",
+  for (const char* line : {"       0.000 session 1/1 read on COM3\n", "       0.050 port open COM3 (/dev/ttyS2): ok\n",
+                           "       0.600 TX 50 52 4F 47 52 41 4D 63  (wake-up, key 63)\n",
+                           "       0.600 timer HeadTime start 500\n", "       0.600 RX 06  (ACK)\n",
+                           "       0.600 state WaitAck -> WaitIdent\n", "(identification, model QMV4)\n",
+                           "TX 52 00 08 08  (read block 0x008)\n", "(block 0x008)\n", "TX 45  (end)\n",
                            "line error\n", "timer ReTime start 500\n", "message ReadOk\n"})
     EXPECT_NE(trace.find(line), std::string::npos) << line;
   EXPECT_LT(trace.size(), 100u * 1024u);
+  // The steps are the trace without its timers.
+  EXPECT_NE(steps.find("port open COM3 (/dev/ttyS2): ok\n"), std::string::npos) << steps;
+  EXPECT_NE(steps.find("(read block 0x1A8)\n"), std::string::npos) << steps;
+  EXPECT_NE(steps.find("line error\n"), std::string::npos) << steps;
+  EXPECT_EQ(steps.find("timer "), std::string::npos) << steps;
 }
 
 TEST(SafeWrite, FailureNamesTheTraceFile) {
@@ -321,7 +354,7 @@ TEST(SafeWrite, FailureNamesTheTraceFile) {
   sequence.Ok();
   s.bench.Run(30000);
   EXPECT_EQ(s.bench.view.messages, std::vector<std::string>{"ComError"});
-  EXPECT_EQ(s.Detail(), "The radio does not answer.\nTrace of the line: /state/trace-1.txt");
+  EXPECT_EQ(s.Detail(), "The radio on COM3 (/dev/ttyS2) does not answer.\nTrace of the line: /state/trace-1.txt");
 }
 
 }  // namespace

@@ -1,40 +1,53 @@
 #include "tools/cli/LinkCommand.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QString>
 #include <QTimer>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <memory>
 
+#include "cmdline/Progress.h"
 #include "link/KeptFiles.h"
 #include "link/VirtualRadioSetup.h"
 #include "program/Startup.h"
 #include "link/qt/LinkSession.h"
 #include "link/qt/VirtualRadioHost.h"
+#include "tools/cli/CancelOnSignal.h"
 #include "tools/cli/CliSupport.h"
 
 namespace kx7q::cli {
 namespace {
 
+const char* PhaseKey(LinkPhase phase) {
+  switch (phase) {
+    case LinkPhase::Read: return "PhaseRead";
+    case LinkPhase::Backup: return "PhaseBackup";
+    case LinkPhase::Write: return "PhaseWrite";
+    case LinkPhase::Verify: return "PhaseVerify";
+  }
+  return "PhaseRead";
+}
+
 // The command line's view of a transfer: the first message ends it.
 class ConsoleView : public SequenceView {
  public:
-  ConsoleView(std::string verb) : verb_(std::move(verb)) {}
+  explicit ConsoleView(ProgressPrinter& progress) : progress_(progress) {}
+
+  // The bar of a safe write spans its sessions; each phase counts its own part.
   void Progress(int position, int maximum) override {
-    if (position == shown_ || ended_) return;
-    shown_ = position;
-    std::cerr << "\r" << verb_ << ": " << position * 100 / maximum << " %" << std::flush;
+    if (ended_ || maximum <= 0) return;
+    const int span = maximum / count_;
+    progress_.Percent((position - index_ * span) * 100 / span);
   }
-  // A safe write names its sessions: "Backing up", "Writing", "Verifying".
   void Phase(LinkPhase phase, int index, int count) override {
-    if (count < 2) return;
-    if (index > 0) std::cerr << "\n";
-    verb_ = MessageText(phase == LinkPhase::Backup ? "PhaseBackup"
-                        : phase == LinkPhase::Write ? "PhaseWrite"
-                                                    : "PhaseVerify");
-    shown_ = -1;
+    index_ = index;
+    count_ = count > 0 ? count : 1;
+    progress_.Phase(MessageText(PhaseKey(phase)), index, count);
   }
   void Message(const Status& message) override {
     if (!ended_) {
@@ -50,6 +63,7 @@ class ConsoleView : public SequenceView {
     clock.start();
     if (start) start();
   }
+  bool Ended() const { return ended_; }
 
   Status result = Status::Fail("ComError", "the transfer did not end");
   std::function<void()> start;
@@ -57,12 +71,24 @@ class ConsoleView : public SequenceView {
   double seconds = -1;
 
  private:
-  std::string verb_;
-  int shown_ = -1;
+  ProgressPrinter& progress_;
+  int index_ = 0, count_ = 1;
   bool ended_ = false;
 };
 
+// A cancel that the sequence had no words for: a read, or a write before
+// anything went on the line.
+Status CancelledQuietly(LinkDirection direction, const std::string& tracePath) {
+  const std::string trace = tracePath.empty() ? "" : MessageText("TraceFile") + " " + tracePath;
+  return Status::Fail(direction == LinkDirection::Read ? "ReadCancelled" : "CancelledUnchanged", trace);
+}
+
 }  // namespace
+
+std::string ConfiguredPort() {
+  // Upper case as the windows have it at start-up ("Com1" is the default).
+  return QString::fromStdString(Db().All.PortName).toUpper().toStdString();
+}
 
 TransferResult RunTransfer(LinkDirection direction, const std::string& port, const TransferOptions& options) {
   std::unique_ptr<QCoreApplication> app;
@@ -85,36 +111,73 @@ TransferResult RunTransfer(LinkDirection direction, const std::string& port, con
     device = virtualRadio->Path().toStdString();
   }
   const bool reading = direction == LinkDirection::Read;
+  ProgressPrinter progress(std::cerr, ProgressModeFor(STDERR_FILENO, options.quiet));
   SequenceSetup setup;
   setup.text = [](std::string_view key) { return MessageText(key); };
   std::ofstream traceFile;
+  std::ostream nowhere(nullptr);  // --verbose without --trace: the steps only
   std::unique_ptr<LinkTrace> trace;
   if (!options.tracePath.empty()) {
     traceFile.open(options.tracePath, std::ios::trunc);
     if (!traceFile) return {false, Status::Fail("FileError", options.tracePath + ": cannot be written")};
-    trace = std::make_unique<LinkTrace>(traceFile);
-    setup.trace = trace.get();
     setup.tracePath = options.tracePath;
+  }
+  if (!options.tracePath.empty() || options.verbose) {
+    trace = std::make_unique<LinkTrace>(options.tracePath.empty() ? nowhere : traceFile);
+    if (options.verbose) trace->StepsTo([&progress](const std::string& line) { progress.Say(line); });
+    setup.trace = trace.get();
   }
   BackupFolder backups(options.backupFolder.empty() ? DefaultBackupFolder() : options.backupFolder);
   if (!reading) {
     setup.safe = options.safe;
     setup.keepBackup = [&backups](TALL& radio, std::string& path) { return backups.Keep(radio, path); };
   }
-  ConsoleView view(reading ? "Reading" : "Writing");
+  ConsoleView view(progress);
   LinkSession session(direction, LinkContext{db.All, db.MacList, db.FrqList}, view,
                       QString::fromStdString(db.SettingsPath), std::move(setup));
   view.start = [&session] { session.Sequence().Ok(); };
+  // A signal is the dialog's Cancel: the session ends as the protocol allows
+  // and the sequence says what the radio is left with.
+  bool cancelled = false;
+  CancelOnSignal onSignal([&](int) {
+    if (view.Ended()) return;  // the outcome is in: it stands
+    cancelled = true;
+    session.Sequence().Cancel();
+    QCoreApplication::exit(0);
+  });
   QTimer::singleShot(0, [&] { session.Sequence().Show(device); });
   QCoreApplication::exec();
   session.Sequence().Close();
-  if (view.seconds >= 0) {
-    char took[32];
-    std::snprintf(took, sizeof took, " (%.3f s)", view.seconds);
-    std::cerr << took;
+
+  TransferResult result{session.Sequence().Succeeded(), view.result, 0};
+  if (cancelled) {
+    result.signal = onSignal.Received();
+    if (!view.Ended()) result.message = CancelledQuietly(direction, options.tracePath);
   }
-  std::cerr << "\n";
-  return {session.Sequence().Succeeded(), view.result};
+  std::string took;
+  if (view.seconds >= 0 && result.signal == 0) {
+    char text[32];
+    std::snprintf(text, sizeof text, " (%.3f s)", view.seconds);
+    took = text;
+  }
+  progress.End(took);
+  return result;
+}
+
+int TransferExit(const TransferResult& result, const TransferOptions& options) {
+  if (result.signal != 0) {
+    std::cerr << "kx7q-cli: " << MessageOf(result.message) << "\n";
+    return ExitStatusAfterSignal(result.signal);
+  }
+  if (!result.done) {
+    const Status& m = result.message;
+    const bool portHint = m.key == "PortError" || m.key == "ComError";
+    Fail(m);
+    if (portHint) std::cerr << "  " << MessageText("HintPorts") << "\n";
+    return kExitFailure;
+  }
+  if (!options.quiet) std::cerr << MessageOf(result.message) << "\n";
+  return kExitOk;
 }
 
 bool TransferOption(LinkDirection direction, const std::vector<std::string>& args, std::size_t& i,
@@ -127,6 +190,14 @@ bool TransferOption(LinkDirection direction, const std::vector<std::string>& arg
       return true;
     }
     (a == "--trace" ? options.tracePath : options.backupFolder) = args[++i];
+    return true;
+  }
+  if (a == "-q" || a == "--quiet") {
+    options.quiet = true;
+    return true;
+  }
+  if (a == "-v" || a == "--verbose") {
+    options.verbose = true;
     return true;
   }
   if (writing && a == "--no-backup") {

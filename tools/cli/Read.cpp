@@ -11,17 +11,22 @@
 namespace kx7q::cli {
 
 const char* const kReadHelp =
-    "Usage: kx7q-cli read [--port PORT] [--trace TRACE.txt] -o FILE.dat\n\n"
+    "Usage: kx7q-cli read [--port PORT] [-q] [-v] [--trace TRACE.txt] -o FILE.dat\n\n"
     "Reads the radio on PORT (\"COMn\" or a device path such as /dev/ttyUSB0;\n"
     "default: the port of SysInfo.Ini) and saves its code plug as FILE.dat.\n"
     "PORT \"virtual\", \"virtual:BAND\" or \"virtual:FILE.dat\" reads a virtual radio run\n"
     "by the tool itself, holding a new code plug with example channels (of the\n"
     "band, e.g. \"virtual:134-174\") or the code plug of the file.\n"
-    "Progress goes to standard error. A failed read writes no file.\n"
+    "Progress goes to standard error: on a terminal one line that follows the\n"
+    "transfer, else one line when it ends. A failed or cancelled read writes no\n"
+    "file. Ctrl+C (SIGINT), SIGTERM and SIGHUP cancel the read as the window's\n"
+    "Cancel does; the exit status is then 130, 143 or 129.\n"
+    "  -q, --quiet    no progress and no word of success (failures still)\n"
+    "  -v, --verbose  the session's steps as they happen (what the trace holds)\n"
     "  --trace FILE   write a trace of the line (every byte with its time) to FILE\n";
 
 int RunRead(const Args& args) {
-  std::string port = Db().All.PortName;
+  std::string port = ConfiguredPort();
   std::string output;
   TransferOptions options;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -43,11 +48,11 @@ int RunRead(const Args& args) {
   if (output.empty()) return UsageError("read", "the data file to write (-o FILE.dat) is missing");
 
   const TransferResult read = RunTransfer(LinkDirection::Read, port, options);
-  if (!read.done) return Fail(read.message);
-  const Status saved = WriteDataFile(Db().All, output);
-  if (!saved) return Fail(saved);
-  std::cerr << MessageOf(read.message) << "\n";
-  return kExitOk;
+  if (read.done) {
+    const Status saved = WriteDataFile(Db().All, output);
+    if (!saved) return Fail(saved);
+  }
+  return TransferExit(read, options);
 }
 
 }  // namespace kx7q::cli

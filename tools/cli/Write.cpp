@@ -11,23 +11,30 @@ namespace kx7q::cli {
 
 const char* const kWriteHelp =
     "Usage: kx7q-cli write [--port PORT] [--no-backup] [--no-verify] [--backup-dir DIR]\n"
-    "                      [--trace TRACE.txt] FILE.dat\n\n"
+    "                      [-q] [-v] [--trace TRACE.txt] FILE.dat\n\n"
     "Writes the code plug of FILE.dat to the radio on PORT (\"COMn\" or a device\n"
     "path such as /dev/ttyUSB0; default: the port of SysInfo.Ini). The radio must\n"
-    "report the file's model. Progress goes to standard error. PORT \"virtual\"\n"
-    "(or \"virtual:BAND\", \"virtual:FILE.dat\") writes to a virtual radio run by the\n"
-    "tool itself, to try the exchange.\n\n"
+    "report the file's model. PORT \"virtual\" (or \"virtual:BAND\",\n"
+    "\"virtual:FILE.dat\") writes to a virtual radio run by the tool itself, to try\n"
+    "the exchange.\n\n"
     "First the radio's whole memory is read and kept as a data file in the backups\n"
     "folder (see kx7q-cli backups); a radio that cannot be read is not written.\n"
     "After the write the radio is read back and compared with what was sent; the\n"
-    "channels and settings that differ are named.\n"
+    "channels and settings that differ are named.\n\n"
+    "Progress goes to standard error: on a terminal one line that follows the\n"
+    "sessions (\"Writing 2/3 ... 40 %\"), else one line as each ends. Ctrl+C\n"
+    "(SIGINT), SIGTERM and SIGHUP cancel the write as the window's Cancel does:\n"
+    "the radio is let go, the tool says whether it may be partly written and names\n"
+    "the backup of its old memory, and exits with 130, 143 or 129.\n"
     "  --no-backup       write without keeping the radio's memory first\n"
     "  --no-verify       do not read the radio back after writing\n"
     "  --backup-dir DIR  keep the backup in DIR instead of the backups folder\n"
+    "  -q, --quiet       no progress and no word of success (failures still)\n"
+    "  -v, --verbose     the sessions' steps as they happen (what the trace holds)\n"
     "  --trace FILE      write a trace of the line (every byte with its time) to FILE\n";
 
 int RunWrite(const Args& args) {
-  std::string port = Db().All.PortName;
+  std::string port = ConfiguredPort();
   std::string input;
   TransferOptions options;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -52,10 +59,7 @@ int RunWrite(const Args& args) {
   const Status loaded = LoadDataFile(input);
   if (!loaded) return Fail(loaded);
 
-  const TransferResult written = RunTransfer(LinkDirection::Write, port, options);
-  if (!written.done) return Fail(written.message);
-  std::cerr << MessageOf(written.message) << "\n";
-  return kExitOk;
+  return TransferExit(RunTransfer(LinkDirection::Write, port, options), options);
 }
 
 }  // namespace kx7q::cli

@@ -219,7 +219,9 @@ void TfMainFrm::ModelSetup() {
 }
 
 void TfMainFrm::SetPort() {
-  TfSetPort dialog(db_, presentPorts ? presentPorts() : QStringList(), this);
+  std::function<QList<PortDetails>()> existing;
+  if (existingPorts) existing = [this] { return existingPorts(true); };
+  TfSetPort dialog(db_, presentPorts ? presentPorts() : QStringList(), this, existing);
   RunDialog(dialog);
   if (auto* radio = findChild<VirtualRadioPort*>()) radio->PortChosen();
   UpdateStatus();

@@ -40,6 +40,7 @@ TfMainFrm::TfMainFrm(Maindb& db, QWidget* parent) : QMainWindow(parent), db_(db)
   setWindowIcon(ApplicationIcon());
 
   presentPorts = [this] { return PresentPorts(QString::fromStdString(db_.SettingsPath)); };
+  existingPorts = [this](bool describe) { return ExistingPorts(QString::fromStdString(db_.SettingsPath), describe); };
   // The file dialogs start where the user works (DialogFolder), never in the
   // folder the program happened to be started from.
   chooseOpenFile = [this] {

@@ -25,6 +25,7 @@
 #include "i18n/IniFile.h"
 #include "widgets/qt/ChildWindows.h"
 #include "widgets/qt/MainOps.h"
+#include "link/qt/PortScan.h"
 
 class QAction;
 class QComboBox;
@@ -117,8 +118,12 @@ class TfMainFrm : public QMainWindow, public MainOps {
   // Ask for a file to open / to save to; empty when cancelled.
   std::function<QString()> chooseOpenFile;
   std::function<QString()> chooseSaveFile;
-  // The serial ports present, as "COMn" names in rising order.
+  // The serial ports present, as "COMn" names in rising order (each device
+  // is opened to find out).
   std::function<QStringList()> presentPorts;
+  // The ports whose devices are there, opening none; with describe, with what
+  // their USB adapters say of themselves.
+  std::function<QList<PortDetails>(bool describe)> existingPorts;
 
  protected:
   void showEvent(QShowEvent* event) override;

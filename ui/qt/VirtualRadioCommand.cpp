@@ -16,11 +16,14 @@ VirtualRadioPort& VirtualRadioOf(CommandContext& context) {
 void VirtualRadioCommand(CommandContext& context) {
   TfVirtualRadio dialog(context.db, context.parent);
   if (context.main.RunDialog(dialog) != QDialog::Accepted) return;
-  // The new radio's port number must be one no device has now.
+  // The new radio's port number must be one no device has now. Only the
+  // device files are looked at: opening them would move the modem lines of a
+  // cable that may be programming another radio.
   const auto* frame = qobject_cast<TfMainFrm*>(context.parent);
-  const QStringList present = frame != nullptr && frame->presentPorts
-                                  ? frame->presentPorts()
-                                  : PresentPorts(QString::fromStdString(context.db.SettingsPath));
+  const QStringList present =
+      NamesOf(frame != nullptr && frame->existingPorts
+                  ? frame->existingPorts(false)
+                  : ExistingPorts(QString::fromStdString(context.db.SettingsPath), false));
   const Status started = VirtualRadioOf(context).Start(dialog.Memory(), dialog.Faults(), dialog.Pace(), present);
   if (!started) InformFailure(context.db.Language, started, context.parent);
   context.main.UpdateStatus();

@@ -178,7 +178,7 @@ TEST_F(LinkE2e, LineBreakRestartsTheReadOnce) {
   for (int a = 0x10; a < 0x110; ++a) ASSERT_EQ(db.All.Radio(a), pattern.Radio(a)) << a;
 }
 
-TEST_F(LinkE2e, VanishedDeviceClosesThePortAndReportsOnce) {
+TEST_F(LinkE2e, VanishedDeviceClosesThePortAndSaysItWasLost) {
   auto sim = std::make_unique<SimProcess>(QStringList{"--pace"});
   MapCom7(sim->Path());
   const ImageBytes before = db.All.Image;
@@ -189,11 +189,12 @@ TEST_F(LinkE2e, VanishedDeviceClosesThePortAndReportsOnce) {
   sim.reset();  // the cable is pulled
   ASSERT_TRUE(test::WaitFor([&] { return !dialog.isVisible(); }, 15000));
   ASSERT_EQ(messages.size(), 1);
-  EXPECT_EQ(messages[0], "Cannot Open Communication Port.");
+  EXPECT_EQ(messages[0], "The connection to the radio was lost: the cable was pulled out or the adapter is gone.");
   EXPECT_FALSE(dialog.Session().Port().IsOpen());
   EXPECT_EQ(db.All.Image, before);
 }
 
+// A cancelled write says that the radio may be partly written; a read says nothing.
 TEST_F(LinkE2e, CancelDuringTheTransferClosesAtOnceAndKeepsTheCodePlug) {
   for (bool read : {true, false}) {
     messages.clear();
@@ -213,7 +214,7 @@ TEST_F(LinkE2e, CancelDuringTheTransferClosesAtOnceAndKeepsTheCodePlug) {
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_FALSE(dialog->Session().Port().IsOpen());
     test::Spin(700);  // longer than any reply time-out
-    EXPECT_TRUE(messages.isEmpty()) << read;
+    EXPECT_EQ(messages, read ? QStringList() : QStringList{"Writing was cancelled: the radio may be partly written."});
     EXPECT_FALSE(db.All.Modified);
     if (read) {
       EXPECT_EQ(db.All.Image, before);
@@ -233,7 +234,8 @@ TEST_F(LinkE2e, PortThatCannotBeOpenedIsReportedWithItsReason) {
   dialog.show();
   ASSERT_TRUE(test::WaitFor([&] { return !dialog.isVisible(); }, 5000));
   EXPECT_TRUE(text.startsWith("Cannot Open Communication Port.\n")) << text.toStdString();
-  EXPECT_TRUE(text.contains("no-such-device")) << text.toStdString();
+  EXPECT_TRUE(text.contains("COM7 (" + dir.filePath("no-such-device") + "): the device is not there"))
+      << text.toStdString();
 }
 
 TEST_F(LinkE2e, DialogsTakeTheirTextsFromTheLanguageFile) {

@@ -50,8 +50,10 @@ TEST(SafeWriteCli, BackupWriteAndVerifySucceedAndTheBackupIsListed) {
 
   const CliRun w = RunCli(home, {"write", "--port", sim.Path(), "--trace", trace, plug});
   EXPECT_EQ(w.exitCode, 0) << w.err.toStdString();
-  EXPECT_TRUE(w.err.contains("Backing up: 33 %\n\rWriting: ")) << w.err.toStdString();
-  EXPECT_TRUE(w.err.contains("Verifying: 100 %")) << w.err.toStdString();
+  // To a pipe: one line as each session ends, each complete.
+  EXPECT_TRUE(w.err.startsWith("Backing up 1/3 ... 100 %\nWriting 2/3 ... 100 %\nVerifying 3/3 ... 100 % ("))
+      << w.err.toStdString();
+  EXPECT_FALSE(w.err.contains('\r')) << w.err.toStdString();
   EXPECT_TRUE(w.err.contains("Writing Completed and verified.")) << w.err.toStdString();
   EXPECT_TRUE(w.err.contains(home.filePath("data/kx7q/backups/"))) << w.err.toStdString();
 

@@ -3,6 +3,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <QSerialPort>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -11,6 +12,7 @@
 
 #include "support/qt/WaitFor.h"
 
+#include "link/PortAccess.h"
 #include "link/qt/SerialLink.h"
 
 namespace kx7q {
@@ -52,7 +54,11 @@ class LinkSerial : public ::testing::Test {
 
 TEST_F(LinkSerial, DataPassesUnchangedIncludingFFAndBreaksBecomeLineErrors) {
   SerialLink port(dir.filePath("SysInfo.Ini"));
-  ASSERT_TRUE(port.Open(path).ok());
+  // A pseudo-terminal refuses DTR and RTS: that is no failure, nor worth a note.
+  ASSERT_TRUE(IsPseudoTerminal(path));
+  const Status opened = port.Open(path);
+  ASSERT_TRUE(opened.ok());
+  EXPECT_EQ(opened.detail, "");
   QByteArray got;
   QObject::connect(&port, &SerialLink::received, [&](const QByteArray& b) { got += b; });
   QSignalSpy lineErrors(&port, &SerialLink::lineError);
@@ -90,19 +96,27 @@ TEST_F(LinkSerial, FarEndClosingClosesThePortAndReportsOnce) {
   EXPECT_EQ(lost.count(), 1);
 }
 
-TEST_F(LinkSerial, OpenFailuresNameTheDevice) {
+TEST_F(LinkSerial, OpenFailuresNameThePortAndTheDevice) {
+  const std::string nothing = dir.filePath("nothing").toStdString();
+  {
+    QFile ini(dir.filePath("SysInfo.Ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(QByteArray::fromStdString("[Ports]\nCOM7=" + nothing + "\nCOM8=" + path + "\n"));
+  }
   SerialLink port(dir.filePath("SysInfo.Ini"));
-  const Status missing = port.Open(dir.filePath("nothing").toStdString());
+  const Status missing = port.Open("COM7");
   EXPECT_EQ(missing.key, "PortError");
-  ASSERT_FALSE(missing.args.empty());
-  EXPECT_NE(missing.args[0].find("nothing"), std::string::npos) << missing.args[0];
+  EXPECT_EQ(missing.reason, "WhyNoSuchDevice");
+  EXPECT_EQ(missing.args, std::vector<std::string>{"COM7 (" + nothing + ")"});
+  EXPECT_EQ(port.Device(), nothing);
   // A port that another program holds is in use, not forbidden.
   {
     QSerialPort held(QString::fromStdString(path));
     ASSERT_TRUE(held.open(QIODevice::ReadWrite));
-    const Status busy = port.Open(path);
+    const Status busy = port.Open("COM8");
     EXPECT_EQ(busy.key, "PortError");
     EXPECT_EQ(busy.reason, "WhyPortInUse");
+    EXPECT_EQ(busy.args, std::vector<std::string>{"COM8 (" + path + ")"});
   }
   const Status unnamed = port.Open("COM");
   EXPECT_EQ(unnamed.key, "PortError");

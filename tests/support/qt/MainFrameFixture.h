@@ -78,6 +78,16 @@ class MainFrameFixture : public ::testing::Test {
     frame = std::make_unique<TfMainFrm>(db);
     frame->UseWindowTable(FakeWindowTable());
     frame->presentPorts = [this] { return ports; };
+    frame->existingPorts = [this](bool) {
+      QList<PortDetails> existing;
+      for (const QString& name : ports) {
+        PortDetails port;
+        port.name = name;
+        port.device = "/dev/" + name.toLower();
+        existing.push_back(port);
+      }
+      return existing;
+    };
     frame->chooseOpenFile = [this] { return Next(openChoices); };
     frame->chooseSaveFile = [this] {
       ++saveDialogs;

@@ -1,10 +1,13 @@
 // The start-up port check and the port dialog, over made-up port lists.
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "link/qt/TfSetPort.h"
 #include "support/qt/MainFrameFixture.h"
+#include "support/qt/WaitFor.h"
 
 namespace kx7q::test {
 namespace {
@@ -75,6 +78,42 @@ TEST_F(UiPortDialog, OffersThePresentPortsAndSelectsTheCurrentOne) {
   dialog.PortButton(12)->setChecked(true);
   dialog.btnOk->click();
   EXPECT_EQ(db.All.PortName, "COM12");
+}
+
+// Beside each port its device and adapter; while the dialog is open the list
+// follows cables plugged in and pulled out, by the device files alone.
+TEST_F(UiPortDialog, ShowsDevicesAndFollowsCablesPluggedInAndPulledOut) {
+  auto port = [](const char* name, const char* device, const char* description = "", const char* maker = "",
+                 const char* serial = "", const char* usbId = "") {
+    PortDetails p;
+    p.name = name;
+    p.device = device;
+    p.description = description;
+    p.manufacturer = maker;
+    p.serialNumber = serial;
+    p.usbId = usbId;
+    return p;
+  };
+  const PortDetails builtIn = port("COM1", "/dev/ttyS0");
+  const PortDetails busy = port("COM4", "/dev/ttyS3");  // there, but held elsewhere when the dialog opened
+  const PortDetails ftdi = port("COM5", "/dev/ttyUSB0", "FT232R USB UART", "FTDI", "A50285BI", "0403:6001");
+  const PortDetails cp2102 = port("COM6", "/dev/ttyUSB1", "CP2102 USB to UART Bridge Controller");
+  QList<PortDetails> there = {builtIn, busy, ftdi};
+  TfSetPort dialog(db, {"COM1", "COM5"}, nullptr, [&there] { return there; });
+  EXPECT_EQ(dialog.DeviceLabel(5)->text(), "/dev/ttyUSB0  FT232R USB UART, FTDI, serial A50285BI, USB 0403:6001");
+  EXPECT_EQ(dialog.DeviceLabel(1)->text(), "/dev/ttyS0");
+  EXPECT_EQ(dialog.DeviceLabel(6)->text(), "/dev/ttyUSB1");  // no cable: the device it would be
+  EXPECT_FALSE(dialog.DeviceLabel(6)->isEnabled());
+  EXPECT_EQ(Enabled(dialog), (std::vector<int>{1, 5}));
+
+  dialog.show();
+  there = {builtIn, busy, cp2102};  // one cable plugged in, the other pulled out
+  ASSERT_TRUE(WaitFor([&] { return dialog.PortButton(6)->isEnabled(); }, 5000));
+  EXPECT_EQ(Enabled(dialog), (std::vector<int>{1, 6}));
+  EXPECT_EQ(dialog.DeviceLabel(6)->text(), "/dev/ttyUSB1  CP2102 USB to UART Bridge Controller");
+  EXPECT_EQ(dialog.DeviceLabel(5)->text(), "/dev/ttyUSB0");
+  dialog.hide();
+  EXPECT_FALSE(dialog.refreshTimer->isActive());
 }
 
 TEST_F(UiPortDialog, PortsBeyondTheButtonsOrNoneLeaveTheSettingAlone) {

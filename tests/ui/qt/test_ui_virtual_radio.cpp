@@ -1,5 +1,9 @@
 // Setup / Virtual Radio: the program serves the virtual radio itself and
 // reads and writes it through its own serial adapter, as it would a radio.
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -7,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSerialPort>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -145,6 +150,31 @@ TEST_F(UiVirtualRadio, PortDialogShowsItAndAnotherPortStopsIt) {
   EXPECT_EQ(frame->StatusPanel(3), "Port: COM4");
   EXPECT_FALSE(QFile::exists(device));  // the terminal is gone
   EXPECT_NE(before, "COM4");
+}
+
+// Its number is chosen by the device files alone: a port that another program
+// holds (which a scan by opening would miss) is not taken, and no device is
+// opened for it.
+TEST_F(UiVirtualRadio, ChoosesItsNumberWithoutOpeningDevices) {
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(::grantpt(master), 0);
+  ASSERT_EQ(::unlockpt(master), 0);
+  const QString held = QString::fromLatin1(::ptsname(master));
+  {
+    QFile ini(QString::fromStdString(db.SettingsPath));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(("[Ports]\nCOM20=" + held + "\n").toUtf8());
+  }
+  QSerialPort other(held);
+  ASSERT_TRUE(other.open(QIODevice::ReadWrite));
+  frame->existingPorts = [this](bool describe) {
+    return ExistingPorts(QString::fromStdString(db.SettingsPath), describe);
+  };
+  StartVirtualRadio();
+  EXPECT_EQ(db.All.PortName, "COM19");
+  other.close();
+  ::close(master);
 }
 
 TEST_F(UiVirtualRadio, ClosingTheProgramStopsItAndSavesTheFormerPort) {
