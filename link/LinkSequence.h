@@ -12,7 +12,8 @@
 // Each session is a LinkEngine of its own with its own buffer; the backup and
 // the verify read into a copy of the code plug, so the program's code plug
 // sees only the write. With both safeguards off the write is the plain write
-// session: the same bytes on the line and the same calls to the view.
+// session: the same bytes on the line and the same calls to the view, except
+// that a Cancel during it says what the radio is left with.
 //
 // The sequence stands between the engine and the port, timers and view, so it
 // can also write a trace of everything that passes.
@@ -68,8 +69,8 @@ class LinkSequence {
   // The engine's inputs (LinkEngine), for the whole transfer.
   void Show(const std::string& portName);
   void Ok();
-  // The user cancels: a safe write in progress says what state the radio is
-  // left in; then as Close.
+  // The user cancels (or a signal, in kx7q-cli): a write in progress says
+  // what state the radio is left in; then as Close.
   void Cancel();
   void Close();
   void BytesReceived(const std::uint8_t* data, std::size_t size);

@@ -79,7 +79,7 @@ std::vector<std::string> TextKeys(QWidget* window) {
 // label's and the dialog's captions.
 bool SetByTheProgram(const std::string& section, const std::string& key) {
   if (section == "fChInfo") return key == "lNone.Caption";
-  if (section == "fSetPort") return key.rfind("cxPort", 0) == 0;
+  if (section == "fSetPort") return key.rfind("cxPort", 0) == 0 || key.rfind("lDevice", 0) == 0;  // devices, adapters
   if (section == "fImportCsv" || section == "fCompare") return key == "lFile.Caption";  // the file's path
   if (section == "fMainFrm") return key.rfind("nRecent", 0) == 0;  // the recent files' paths
   return false;
