@@ -83,6 +83,10 @@ std::string SplitFilesAndOutput(const std::vector<std::string>& args, std::vecto
   return {};
 }
 
+bool TakeSwitch(std::vector<std::string>& args, const std::string& name) {
+  return std::erase(args, name) > 0;
+}
+
 Status LoadDataFile(const std::string& path) {
   Maindb& db = Db();
   return ReadDataFile(db.All, db.MacList, db.FrqList, path);

@@ -39,6 +39,10 @@ bool IsHelp(const std::string& arg);
 std::string SplitFilesAndOutput(const std::vector<std::string>& args, std::vector<std::string>& files,
                                 std::string& output);
 
+// Removes every occurrence of the switch (e.g. "--strict") from args; true
+// when there was one.
+bool TakeSwitch(std::vector<std::string>& args, const std::string& name);
+
 // Reads a data file into the program's code plug (Db().All).
 Status LoadDataFile(const std::string& path);
 
