@@ -133,6 +133,48 @@ TEST_F(CliTool, SetWarnsWhenATypedToneIsReplaced) {
   }
 }
 
+TEST_F(CliTool, StrictSetRefusesWhatTheEntryRulesWouldChange) {
+  ASSERT_EQ(Cli("new -o plug.dat").status, 0);
+  ASSERT_EQ(Cli("set plug.dat ch1.rx=462.5625").status, 0);
+  const std::vector<unsigned char> before = dir.Bytes("plug.dat");
+  struct Case {
+    const char* args;
+    const char* refused;  // "typed -> stored", or "" when the value is taken as typed
+  } cases[] = {
+      {"ch1.rx=530", "530 -> 520.00000"},
+      {"ch1.tx=399.99", "399.99 -> 400.00000"},
+      {"ch1.rx=462.5631", "462.5631 -> 462.56250"},
+      {"ch1.rx=462.562501", "462.562501 -> 462.56250"},
+      {"ch1.decode=23", "23 -> 30.0"},
+      {"ch1.decode=67.05", "67.05 -> 67.1"},
+      {"ch1.encode=d023n", "d023n -> D777N"},
+      {"ch1.encode=D089N", "D089N -> D777N"},
+      {"ch1.rx=462.56250", ""},
+      {"ch1.tx=467.5625", ""},
+      {"ch1.decode=67", ""},
+      {"ch1.decode=67.1", ""},
+      {"ch1.encode=D023n", ""},
+      {"ch1.encode=None", ""},
+  };
+  for (const Case& c : cases) {
+    CliRun r = Cli(std::string("set --strict plug.dat ") + c.args);
+    if (*c.refused) {
+      EXPECT_EQ(r.status, 1) << c.args;
+      const std::string key = std::string(c.args).substr(0, std::string(c.args).find('='));
+      EXPECT_EQ(r.err, "kx7q-cli: " + key + ": The entry rules would change this value, so it is refused "
+                       "(--strict). (" + c.refused + ")\nkx7q-cli: nothing changed in plug.dat\n");
+      EXPECT_EQ(dir.Bytes("plug.dat"), before) << c.args;
+    } else {
+      EXPECT_EQ(r.status, 0) << c.args << ": " << r.err;
+      EXPECT_EQ(r.err, "") << c.args;
+    }
+  }
+  // The switch may come after the file, and a refused value refuses the whole set.
+  const std::vector<unsigned char> now = dir.Bytes("plug.dat");
+  EXPECT_EQ(Cli("set plug.dat ch2.rx=446.1 ch1.rx=600 --strict").status, 1);
+  EXPECT_EQ(dir.Bytes("plug.dat"), now);
+}
+
 TEST_F(CliTool, RefusedSetLeavesTheFileAlone) {
   ASSERT_EQ(Cli("new -o plug.dat").status, 0);
   const std::vector<unsigned char> before = dir.Bytes("plug.dat");
