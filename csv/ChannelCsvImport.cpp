@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bitset>
 #include <cctype>
+#include <cmath>
 #include <optional>
 
 #include "channels/ChannelCodec.h"
@@ -71,6 +72,12 @@ class RowReader {
   }
   bool InBand(double x) const { return x >= all_.FreqMin && x <= all_.FreqMax; }
 
+  // A frequency as the report shows it: five decimals, or as the file gives
+  // it when it is too large to be shown so.
+  static std::string Shown(double x, const std::string& given) {
+    return std::fabs(x) < 1e9 ? FormatFrequency(x) : given;
+  }
+
   // A frequency in the band as the grid stores it: on the channel raster.
   std::string OnRaster(double x, const std::string& given, CsvColumn column) {
     const std::string stored = FormatFrequency(SnapFrequency(x));
@@ -133,7 +140,7 @@ std::optional<Planned> RowReader::Read(const CsvValues& v) {
   else if (!skip.empty() && skip != Lower(csv::kSkipPreferred))
     return LeaveOut(K::UnknownValue, C::Skip, Trim(At(v, C::Skip)));
 
-  if (!InBand(*rx)) return LeaveOut(K::OutOfBand, C::Frequency, FormatFrequency(*rx), all_.BandText);
+  if (!InBand(*rx)) return LeaveOut(K::OutOfBand, C::Frequency, Shown(*rx, given), all_.BandText);
 
   p.rx = OnRaster(*rx, given, C::Frequency);
   if (duplex == csv::kDuplexNone) {
@@ -144,7 +151,8 @@ std::optional<Planned> RowReader::Read(const CsvValues& v) {
     if (InBand(tx))
       p.tx = OnRaster(tx, split ? offsetText : FormatRounded(tx, 6), C::Offset);
     else
-      Change(K::ReceiveOnly, C::Offset, FormatFrequency(tx), all_.BandText);
+      Change(K::ReceiveOnly, C::Offset, Shown(tx, split ? offsetText : given + " " + duplex + " " + offsetText),
+             all_.BandText);
   }
   p.decode = Tone(tones.decode);
   if (p.tx.empty() && !tones.encode.text.empty())

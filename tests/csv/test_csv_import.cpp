@@ -120,6 +120,14 @@ TEST_F(CsvImport, EachRowBecomesTheChannelItDescribesOrStaysOut) {
        {"Line 2, Channel 1, Offset: TX 145.99000 MHz is outside this radio's band 400 - 520MHz: imported "
         "receive-only, without TX frequency"},
        "437.80000"},
+      {"RX too large to show with five decimals", "1,99999999999999999999999,,0,,88.5,88.5,023,NN,023,Tone->Tone,FM,,,",
+       {"Line 2, Channel 1, Frequency: 99999999999999999999999 MHz is outside this radio's band 400 - 520MHz, row "
+        "left out"},
+       ""},
+      {"offset too large to show", "1,446.1,+,99999999999999999999,,88.5,88.5,023,NN,023,Tone->Tone,FM,,,",
+       {"Line 2, Channel 1, Offset: TX 446.1 + 99999999999999999999 MHz is outside this radio's band 400 - 520MHz: "
+        "imported receive-only, without TX frequency"},
+       "446.10000"},
       {"minus with a negative offset", "1,431.35,-,-7.6,,88.5,88.5,023,NN,023,Tone->Tone,FM,,,", {}, "431.35000",
        "438.95000"},
       {"no TX", "1,446.1,off,0,TSQL,88.5,100,023,NN,023,Tone->Tone,FM,,,",
