@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "core/CodePlug.h"
 #include "support/CliFixture.h"
 
@@ -97,6 +100,21 @@ TEST_F(CliCsv, ImportReportsWhatIsLeftOutOrChanged) {
             std::string::npos)
       << r.out;
   EXPECT_EQ(r.out.find("{\"number\": 6, \"rx\": \"5"), std::string::npos) << r.out;
+}
+
+TEST_F(CliCsv, TheReportInTheUsersLanguage) {
+  std::ifstream shipped(std::string(KX7Q_BIN_DIR) + "/Chinese.Ini", std::ios::binary);
+  std::stringstream chinese;
+  chinese << shipped.rdbuf();
+  ASSERT_FALSE(chinese.str().empty());
+  dir.PutText("Chinese.Ini", chinese.str());
+  dir.PutText("SysInfo.Ini", "[SysInfo]\nLanguage=English|Chinese\nDefaultLanguage=1\n");
+  dir.PutText("club.csv", "Location,Frequency\n5,446.1\n6,530\n");
+  const test::CliRun r = Cli("import-csv club.csv a.dat");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("530.00000 MHz 超出本对讲机的频段 400 - 520MHz，该行未导入\n"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("club.csv: 共读取 2 行：1 行原样导入，0 行有改动后导入，1 行未导入。\n"), std::string::npos)
+      << r.err;
 }
 
 TEST_F(CliCsv, RefusedFilesChangeNothing) {
