@@ -46,9 +46,6 @@ enum class CsvNoteKind {
   NonStandardTone,  // a CTCSS tone other programs may refuse (from: the tone)
 };
 
-// True for the kinds that cost the whole row.
-bool LeavesRowOut(CsvNoteKind kind);
-
 struct CsvNote {
   CsvNoteKind kind;
   int line = 0;        // line of the file; 0 for the whole file or an export note

@@ -202,15 +202,18 @@ std::vector<FileRow> DataRows(const std::vector<CsvRow>& rows, std::size_t heade
     if (Blank(rows[r].fields)) continue;
     FileRow row;
     row.line = rows[r].line;
+    const std::vector<std::string>& fields = rows[r].fields;
     for (const CsvColumnDef& c : CsvColumns()) {
       const int i = index[static_cast<std::size_t>(c.column)];
-      At(row.values, c.column) = i < 0 ? c.unusedValue
-                                : i < static_cast<int>(rows[r].fields.size()) ? rows[r].fields[static_cast<std::size_t>(i)]
-                                                                               : std::string{};
+      At(row.values, c.column) = i < 0                                  ? c.unusedValue
+                                 : i < static_cast<int>(fields.size()) ? fields[static_cast<std::size_t>(i)]
+                                                                       : std::string{};
     }
-    if (separator != ',')
-      for (CsvColumn c : kNumberColumns)
-        if (At(row.values, c).find('.') == std::string::npos) std::replace(At(row.values, c).begin(), At(row.values, c).end(), ',', '.');
+    for (CsvColumn c : kNumberColumns) {
+      std::string& number = At(row.values, c);
+      if (separator != ',' && number.find('.') == std::string::npos)
+        std::replace(number.begin(), number.end(), ',', '.');
+    }
     row.location = ParseInteger(At(row.values, CsvColumn::Location));
     out.push_back(std::move(row));
   }
@@ -218,20 +221,6 @@ std::vector<FileRow> DataRows(const std::vector<CsvRow>& rows, std::size_t heade
 }
 
 }  // namespace
-
-bool LeavesRowOut(CsvNoteKind kind) {
-  switch (kind) {
-    case CsvNoteKind::OutOfBand:
-    case CsvNoteKind::BadMode:
-    case CsvNoteKind::ReverseTone:
-    case CsvNoteKind::NotNumber:
-    case CsvNoteKind::UnknownValue:
-    case CsvNoteKind::NoFrequency:
-    case CsvNoteKind::Duplicate:
-    case CsvNoteKind::TooMany: return true;
-    default: return false;
-  }
-}
 
 ChannelImport ImportChannelsCsv(const TALL& target, std::string_view text) {
   ChannelImport result;
