@@ -21,8 +21,8 @@ const char* const kExportCsvHelp =
     "columns other programmers read (Location, Name, Frequency, Duplex, Offset,\n"
     "Tone, ...), one row per channel. The switches CSV has no column for travel\n"
     "in Comment (\"compander=No scrambler=No busy_lock=No ptt_id=Off epilogue=ON\").\n"
-    "  -o, --output FILE   the file to write (replaced safely); without it the\n"
-    "                      list goes to standard output.\n";
+    "  -o, --output FILE   the file to write (replaced safely); without it, or\n"
+    "                      with \"-\", the list goes to standard output.\n";
 
 const char* const kImportCsvHelp =
     "Usage: kx7q-cli import-csv FILE.csv FILE.dat [-o OUT.dat]\n"
@@ -36,7 +36,8 @@ const char* const kImportCsvHelp =
     "A file that cannot be read as a channel list (no Frequency column, a value\n"
     "that is no number or not known, an unclosed quote) changes nothing: the\n"
     "message names the line and the column, and the status is 1.\n"
-    "  -o, --output FILE   write the result here instead of over FILE.dat.\n";
+    "  -o, --output FILE   write the result here instead of over FILE.dat\n"
+    "                      (\"-\": to standard output).\n";
 
 namespace {
 
@@ -55,7 +56,7 @@ int RunExportCsv(const Args& args) {
     return UsageError("export-csv", "the output file is the data file itself");
 
   if (Status loaded = LoadDataFile(files[0]); !loaded) return Fail(loaded);
-  if (output.empty()) {
+  if (output.empty() || IsStandardOutput(output)) {
     std::cout << ExportChannelsCsv(Db().All);
     return kExitOk;
   }
@@ -85,7 +86,7 @@ int RunImportCsv(const Args& args) {
   }
   for (const CsvNote& note : result.notes) std::cerr << "kx7q-cli: " << NoteText(note, Utf8Text) << "\n";
   Db().All.Image = result.image;
-  if (Status saved = WriteDataFile(Db().All, output); !saved) return Fail(saved);
+  if (Status saved = SaveDataFile(output); !saved) return Fail(saved);
   return kExitOk;
 }
 

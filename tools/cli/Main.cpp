@@ -6,6 +6,8 @@
 #include <string>
 
 #include "cmdline/HelpText.h"
+#include "cmdline/StandardOutput.h"
+#include "cmdline/Suggest.h"
 #include "i18n/FileLookup.h"
 #include "program/Startup.h"
 #include "tools/cli/CliSupport.h"
@@ -51,23 +53,53 @@ int PrintManPage() {
   return kx7q::cli::kExitOk;
 }
 
-}  // namespace
+int RunCommand(const kx7q::cli::Command& c, const kx7q::cli::Args& args) {
+  for (const std::string& a : args)
+    if (kx7q::cli::IsHelp(a)) {
+      std::cout << c.help;
+      return kx7q::cli::kExitOk;
+    }
+  if (const std::string unknown = kx7q::cli::UnknownOption(c, args); !unknown.empty())
+    return kx7q::cli::UsageError(c.name, unknown);
+  // The program's own SysInfo.Ini: beside the executables, or in the user's
+  // configuration folder when that is where the program keeps it, so that
+  // port, port table and language are the ones the windows use.
+  // A settings or language file that cannot be read leaves the defaults in
+  // force; the command runs with them.
+  for (const kx7q::Status& unreadable :
+       kx7q::DataModuleCreate(kx7q::Db(), kx7q::ProgramStartupOptions(kx7q::cli::ToolPath())))
+    std::cerr << "kx7q-cli: warning: " << kx7q::cli::MessageOf(unreadable) << "\n";
+  return c.run(args);
+}
 
-int main(int argc, char** argv) {
-  const kx7q::cli::Args all(argv + 1, argv + argc);
+// "kx7q-cli help NAME" and "kx7q-cli NAME" for a NAME that is no command.
+int NoSuchCommand(const std::string& name) {
+  std::vector<std::string> names;
+  for (const auto& c : Commands()) names.push_back(c.name);
+  const bool option = !name.empty() && name[0] == '-';
+  if (option) names = {"--help", "--version"};
+  std::cerr << "kx7q-cli: " << (option ? "unknown option '" : "unknown command '") << name << "'";
+  if (const std::string near = kx7q::NearestWord(name, names); !near.empty())
+    std::cerr << "; did you mean " << near << "?";
+  std::cerr << "\nTry 'kx7q-cli --help'.\n";
+  return kx7q::cli::kExitUsage;
+}
+
+int Run(const kx7q::cli::Args& all, int& outputFailure) {
   if (all.empty()) {
     std::cout << OverallHelp();
     return kx7q::cli::kExitUsage;
   }
   const std::string& first = all.front();
+  if (first == "help" && all.size() > 1) {
+    for (const auto& c : Commands())
+      if (all[1] == c.name) {
+        std::cout << c.help;
+        return kx7q::cli::kExitOk;
+      }
+    return NoSuchCommand(all[1]);
+  }
   if (kx7q::cli::IsHelp(first) || first == "help") {
-    if (first == "help" && all.size() > 1) {
-      for (const auto& c : Commands())
-        if (all[1] == c.name) {
-          std::cout << c.help;
-          return kx7q::cli::kExitOk;
-        }
-    }
     std::cout << OverallHelp();
     return kx7q::cli::kExitOk;
   }
@@ -78,24 +110,23 @@ int main(int argc, char** argv) {
     std::cout << "kx7q-cli " << KX7Q_VERSION << "\n";
     return kx7q::cli::kExitOk;
   }
-  for (const auto& c : Commands()) {
-    if (first != c.name) continue;
-    const kx7q::cli::Args args(all.begin() + 1, all.end());
-    for (const std::string& a : args)
-      if (kx7q::cli::IsHelp(a)) {
-        std::cout << c.help;
-        return kx7q::cli::kExitOk;
-      }
-    // The program's own SysInfo.Ini: beside the executables, or in the user's
-    // configuration folder when that is where the program keeps it, so that
-    // port, port table and language are the ones the windows use.
-    // A settings or language file that cannot be read leaves the defaults in
-    // force; the command runs with them.
-    for (const kx7q::Status& unreadable :
-         kx7q::DataModuleCreate(kx7q::Db(), kx7q::ProgramStartupOptions(kx7q::cli::ToolPath())))
-      std::cerr << "kx7q-cli: warning: " << kx7q::cli::MessageOf(unreadable) << "\n";
-    return c.run(args);
+  for (const auto& c : Commands())
+    if (first == c.name) {
+      outputFailure = c.outputFailure;
+      return RunCommand(c, kx7q::cli::Args(all.begin() + 1, all.end()));
+    }
+  return NoSuchCommand(first);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int outputFailure = kx7q::cli::kExitFailure;
+  const int status = Run(kx7q::cli::Args(argv + 1, argv + argc), outputFailure);
+  // What went to standard output must have arrived (a full disk, a closed pipe).
+  if (const int error = kx7q::FlushStandardOutput(); error != 0) {
+    kx7q::cli::Fail(kx7q::FileFailure("FileError", "standard output", error));
+    return std::max(status, outputFailure);
   }
-  std::cerr << "kx7q-cli: unknown command '" << first << "'. Try 'kx7q-cli --help'.\n";
-  return kx7q::cli::kExitUsage;
+  return status;
 }
