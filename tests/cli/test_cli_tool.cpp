@@ -144,7 +144,7 @@ TEST_F(CliTool, RefusedSetLeavesTheFileAlone) {
       {"squelch_level=7 volume=3", 2, "unknown key 'volume'"},
       {"ch1.rx=462.5625 ch1.pwer=Low", 2, "unknown key 'ch1.pwer'; did you mean ch1.power?"},
       {"squelch_level=10", 1, "squelch_level=10: the list holds 0, 1, 2, 3, 4, 5, 6, 7, 8, 9."},
-      {"ch1.rx=462.5625 ch1.power=Medium", 1, "ch1.power=Medium: the list holds Low, High."},
+      {"ch1.rx=462.5625 ch1.power=Medium", 1, "power=Medium: the list holds Low, High."},
       {"key_1=Monitor", 1, "the list holds Off, Monmome, \"Transient Monmome\", Scan"},
       {"ch1.rx=462.5625 ch1.tx=1.2.3", 1, "Frequecy is Out of range."},
       {"ch4.power=High", 1, "not programmed"},

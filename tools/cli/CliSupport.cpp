@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <iostream>
 
@@ -98,11 +99,20 @@ std::string UnknownOption(const Command& command, const std::vector<std::string>
 
 bool IsStandardOutput(const std::string& path) { return path == "-"; }
 
+namespace {
+bool outputFailed = false;
+}  // namespace
+
 Status WriteOutput(const std::string& path, std::string_view bytes) {
   if (!IsStandardOutput(path)) return WriteFileAtomically(path, bytes);
-  std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return Status::Ok();  // a failure shows when standard output is flushed at the end
+  // Flushed at once: the system's reason is known only right after the write.
+  errno = 0;
+  if (std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size())).flush()) return Status::Ok();
+  outputFailed = true;
+  return FileFailure("FileError", "standard output", errno != 0 ? errno : EIO);
 }
+
+bool OutputFailureReported() { return outputFailed; }
 
 bool IsHelp(const std::string& arg) { return arg == "-h" || arg == "--help"; }
 

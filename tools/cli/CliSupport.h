@@ -42,6 +42,9 @@ std::string UnknownOption(const Command& command, const std::vector<std::string>
 // output for "-" (as "-o -" asks).
 Status WriteOutput(const std::string& path, std::string_view bytes);
 bool IsStandardOutput(const std::string& path);
+// True once WriteOutput has returned a failure of standard output (the
+// command has told it; the check at the end need not again).
+bool OutputFailureReported();
 
 // True for "-h" and "--help".
 bool IsHelp(const std::string& arg);

@@ -56,11 +56,9 @@ int RunExportCsv(const Args& args) {
     return UsageError("export-csv", "the output file is the data file itself");
 
   if (Status loaded = LoadDataFile(files[0]); !loaded) return Fail(loaded);
-  if (output.empty() || IsStandardOutput(output)) {
-    std::cout << ExportChannelsCsv(Db().All);
-    return kExitOk;
-  }
-  if (Status written = WriteChannelListFile(Db().All, output); !written) return Fail(written);
+  const Status written = output.empty() || IsStandardOutput(output) ? WriteOutput("-", ExportChannelsCsv(Db().All))
+                                                                    : WriteChannelListFile(Db().All, output);
+  if (!written) return Fail(written);
   return kExitOk;
 }
 

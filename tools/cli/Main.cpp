@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
   const int status = Run(kx7q::cli::Args(argv + 1, argv + argc), outputFailure);
   // What went to standard output must have arrived (a full disk, a closed pipe).
   if (const int error = kx7q::FlushStandardOutput(); error != 0) {
-    kx7q::cli::Fail(kx7q::FileFailure("FileError", "standard output", error));
+    if (!kx7q::cli::OutputFailureReported()) kx7q::cli::Fail(kx7q::FileFailure("FileError", "standard output", error));
     return std::max(status, outputFailure);
   }
   return status;

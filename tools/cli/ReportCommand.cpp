@@ -70,8 +70,8 @@ int RunReport(const Args& args) {
   QFile made(pdf);
   if (!made.open(QIODevice::ReadOnly)) return Fail(Status::Fail("FileError", made.errorString().toStdString()));
   const QByteArray bytes = made.readAll();
-  return WriteOutput(output, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))) ? kExitOk
-                                                                                                          : kExitFailure;
+  const Status written = WriteOutput(output, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  return written ? kExitOk : Fail(written);
 }
 
 }  // namespace kx7q::cli
