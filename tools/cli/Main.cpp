@@ -9,6 +9,7 @@
 #include "cmdline/StandardOutput.h"
 #include "cmdline/Suggest.h"
 #include "i18n/FileLookup.h"
+#include "program/ManualSections.h"
 #include "program/Startup.h"
 #include "tools/cli/CliSupport.h"
 #include "tools/cli/Commands.h"
@@ -19,23 +20,48 @@ namespace {
 
 using kx7q::cli::Commands;
 
-std::string OverallHelp() {
+const char* const kExitStatus =
+    "  0   success (diff: the files are equal)\n"
+    "  1   failure, with the program's message on standard error, also when the\n"
+    "      output cannot be written (diff: the files differ)\n"
+    "  2   wrong usage: an unknown command, option or key, with the nearest one\n"
+    "      named (diff: also any failure)\n";
+
+std::string OverallHelp(bool withExitStatus = true) {
   std::size_t width = 0;
   for (const auto& c : Commands()) width = std::max(width, std::string(c.name).size());
   std::string text =
       "Usage: kx7q-cli COMMAND [ARGUMENTS]\n"
       "       kx7q-cli COMMAND --help\n"
       "       kx7q-cli --version\n\n"
-      "Programs code plugs of the ROZ-KX-7Q radios from data files (*.dat).\n\n"
+      "Programs code plugs of the ROZ-KX-7Q radios from data files (*.dat), with\n"
+      "the same logic and message texts as the program's windows. A FILE \"-\" after\n"
+      "-o is standard output.\n\n"
       "Commands:\n";
   for (const auto& c : Commands()) {
     std::string name = c.name;
     name.resize(width + 2, ' ');
     text += "  " + name + c.summary + "\n";
   }
-  text += "\nExit status: 0 success, 1 failure (message on standard error), 2 wrong usage.\n";
+  text +=
+      "\nOptions:\n"
+      "  -h, --help   print this help, or with a command (or as help COMMAND) its own\n"
+      "  --version    print the version\n";
+  if (withExitStatus) text += std::string("\nExit status:\n") + kExitStatus;
   return text;
 }
+
+const char* const kExamples =
+    "Read the radio on the USB cable /dev/ttyUSB0 (COM5) into radio.dat:\n"
+    "  kx7q-cli read --port COM5 -o radio.dat\n"
+    "Change channel 3 and the squelch level in the file:\n"
+    "  kx7q-cli set radio.dat ch3.rx=462.5625 squelch_level=7\n"
+    "Keep the radio's memory as a backup, write the file and read it back to check:\n"
+    "  kx7q-cli write --port COM5 radio.dat\n"
+    "The receive frequencies, for a script:\n"
+    "  kx7q-cli show --json radio.dat | jq '.channels[].rx'\n"
+    "Try it all without a radio, on a virtual one the tool serves itself:\n"
+    "  kx7q-cli read --port virtual -o try.dat\n";
 
 // The manual page: the overall help, then each command's help.
 int PrintManPage() {
@@ -43,11 +69,15 @@ int PrintManPage() {
   page.name = "kx7q-cli";
   page.summary = "program ROZ-KX-7Q code plugs from the command line";
   page.version = std::string("kx7q ") + KX7Q_VERSION;
-  page.help = OverallHelp();
+  page.help = OverallHelp(false);
   std::string commands;
   for (const auto& c : Commands()) commands += std::string(c.name) + ":\n" + c.help + "\n";
   page.sections = {{"Commands", commands},
-                   {"Files", kx7q::FilesHelp()},
+                   {"Serial ports", kx7q::SerialPortsHelp()},
+                   {"Exit status", kExitStatus},
+                   {"Environment", kx7q::EnvironmentHelp()},
+                   {"Files", kx7q::AllFilesHelp()},
+                   {"Examples", kExamples},
                    {"See also", "kx7q(1), kx7q-sim(1)\n"}};
   std::cout << kx7q::ManPageRoff(page);
   return kx7q::cli::kExitOk;
