@@ -81,14 +81,7 @@ int PrintManPage() {
   return 0;
 }
 
-// What was printed must have arrived; 1 when not.
-int Finish(int status) {
-  if (const int error = kx7q::FlushStandardOutput(); error != 0) {
-    std::cerr << "kx7q: standard output: " << std::strerror(error) << "\n";
-    return 1;
-  }
-  return status;
-}
+int Finish(int status) { return kx7q::ExitAfterOutput("kx7q", status); }
 
 // --check: the settings and language file in use, and the localised main menu.
 int Check(kx7q::Maindb& db) {

@@ -9,4 +9,9 @@ namespace kx7q {
 // the system's error number (EIO when the system left none).
 int FlushStandardOutput();
 
+// The exit status of a program that ends with status: flushes standard
+// output and, when that fails, says so on standard error ("PROGRAM: standard
+// output: No space left on device") and gives at least 1.
+int ExitAfterOutput(const char* program, int status);
+
 }  // namespace kx7q

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -90,14 +89,7 @@ int PrintManPage() {
   return 0;
 }
 
-// What was printed must have arrived; 1 when not.
-int Finish(int status) {
-  if (const int error = kx7q::FlushStandardOutput(); error != 0) {
-    std::cerr << "kx7q-sim: standard output: " << std::strerror(error) << "\n";
-    return std::max(status, 1);
-  }
-  return status;
-}
+int Finish(int status) { return kx7q::ExitAfterOutput("kx7q-sim", status); }
 
 struct Options {
   std::string image, band = "400 - 520MHz", save;
