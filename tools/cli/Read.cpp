@@ -19,8 +19,9 @@ const char* const kReadHelp =
     "band, e.g. \"virtual:134-174\") or the code plug of the file.\n"
     "Progress goes to standard error: on a terminal one line that follows the\n"
     "transfer, else one line when it ends. A failed or cancelled read writes no\n"
-    "file. Ctrl+C (SIGINT), SIGTERM and SIGHUP cancel the read as the window's\n"
-    "Cancel does; the exit status is then 130, 143 or 129.\n"
+    "file. FILE.dat \"-\" writes the data file to standard output. Ctrl+C (SIGINT),\n"
+    "SIGTERM and SIGHUP cancel the read as the window's Cancel does; the exit\n"
+    "status is then 130, 143 or 129.\n"
     "  -q, --quiet    no progress and no word of success (failures still)\n"
     "  -v, --verbose  the session's steps as they happen (what the trace holds)\n"
     "  --trace FILE   write a trace of the line (every byte with its time) to FILE\n";
@@ -49,7 +50,7 @@ int RunRead(const Args& args) {
 
   const TransferResult read = RunTransfer(LinkDirection::Read, port, options);
   if (read.done) {
-    const Status saved = WriteDataFile(Db().All, output);
+    const Status saved = SaveDataFile(output);
     if (!saved) return Fail(saved);
   }
   return TransferExit(read, options);
