@@ -16,10 +16,12 @@ std::string SerialPortsHelp() {
       "\n"
       "Most programming cables are USB serial cables: /dev/ttyUSB0 is COM5. An\n"
       "entry of the section [Ports] in SysInfo.Ini, such as COM7=/dev/pts/3, maps a\n"
-      "number to any device and wins over the table.\n"
+      "number to any device and wins over the table. kx7q-cli ports lists the\n"
+      "ports whose devices are there, with their USB adapters.\n"
       "\n"
       "Serial devices belong to the group dialout. A user outside it cannot open\n"
-      "them; the program then says so. Join the group once and log in again:\n"
+      "them; the program then says so, naming the port and its device. Join the\n"
+      "group once and log in again:\n"
       "  sudo usermod -aG dialout $USER\n";
   return text;
 }

@@ -25,7 +25,9 @@ const char* const kExitStatus =
     "  1   failure, with the program's message on standard error, also when the\n"
     "      output cannot be written (diff: the files differ)\n"
     "  2   wrong usage: an unknown command, option or key, with the nearest one\n"
-    "      named (diff: also any failure)\n";
+    "      named (diff: also any failure)\n"
+    "  130, 143, 129   read or write cancelled by SIGINT (Ctrl+C), SIGTERM or\n"
+    "      SIGHUP, after saying what the radio is left with\n";
 
 std::string OverallHelp(bool withExitStatus = true) {
   std::size_t width = 0;
