@@ -108,6 +108,12 @@ const std::vector<MessageDefault>& MessageDefaults() {
       {"StepDeleteChannel", "Delete Channel %1"},
       {"StepDeleteChannels", "Delete %1 Channels"},
       {"StepImport", "Import %1"},
+      // The filters of the file dialogs.
+      {"DataFileFilter", "Data File(*.dat)"},
+      {"CsvFileFilter", "CSV File(*.csv)"},
+      {"PdfFileFilter", "PDF (*.pdf)"},
+      // The help window without a manual; the places looked in follow, one a line.
+      {"NoManual", "The user manual was not found. The program looked for it in:"},
   };
   return defaults;
 }

@@ -1,11 +1,18 @@
 #include "widgets/qt/FileChoice.h"
 
+#include "i18n/Language.h"
+#include "widgets/qt/Localise.h"
 #include "widgets/qt/MainOps.h"
 
 namespace kx7q {
 
+QString FilterText(const TLanguage* texts, const char* key) {
+  const TLanguage english;
+  return DecodeText((texts != nullptr ? *texts : english).Text(key));
+}
+
 QString ChooseFile(MainOps& main, QWidget* parent, const FileChoice& choice) {
-  QFileDialog dialog(parent, QString(), QString(), QString::fromLatin1(choice.filter));
+  QFileDialog dialog(parent, QString(), QString(), FilterText(main.Texts(), choice.filter));
   dialog.setObjectName(QString::fromLatin1(choice.objectName));
   dialog.setAcceptMode(choice.mode);
   dialog.setFileMode(choice.mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
