@@ -21,6 +21,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <map>
 
 #include "channels/ChannelEdit.h"
 #include "channels/qt/TfBInfoEdit.h"
@@ -29,6 +30,7 @@
 #include "settings/SettingsByKey.h"
 #include "i18n/IniFile.h"
 #include "i18n/qt/TfHelp.h"
+#include "widgets/qt/Localise.h"
 #include "support/qt/RealWindowsFixture.h"
 #include "support/qt/WaitFor.h"
 
@@ -45,7 +47,15 @@ std::string Shipped(const char* name) {
 // signalling codes, the ports, the file kinds and the program's own names.
 const QStringList kAllowedWords = {
     "MHz", "kHz", "Hz", "CTCSS", "DCS", "QT", "DQT", "DTMF", "PTT", "ID", "VOX", "FM", "COM", "CSV", "PDF",
-    "dat", "csv", "pdf", "html", "Ini", "SysInfo", "ROZ", "KX", "kx7q", "sim", "cli", "Ctrl", "Shift", "Alt",
+    "dat", "csv", "pdf", "html", "Ini", "SysInfo", "ROZ", "KX", "kx7q", "sim", "cli", "UHF", "VHF",
+};
+
+// Messages that quote what is not translated: the language's locale name, a
+// column name of the channel list file, a command to type.
+const std::map<std::string, QStringList> kQuotingMessages = {
+    {"Locale", {"zh", "CN"}},
+    {"CsvNoFrequencyColumn", {"Frequency"}},
+    {"WhyNotInDialout", {"dialout", "sudo", "usermod", "aG", "USER"}},
 };
 
 // Every text a person can see in the window: captions, titles, list entries,
@@ -97,12 +107,13 @@ QStringList EnglishWords(QString text, const QStringList& alsoAllowed) {
   text.remove(QRegularExpression(R"(\S*[/\\]\S*)"));  // paths
   text.remove(QRegularExpression(R"(\(&\w\))"));       // mnemonics, "(&F)"
   QStringList words;
-  const QRegularExpression word(R"([A-Za-z][A-Za-z0-9\-]*)");
+  const QRegularExpression word(R"([A-Za-z][A-Za-z0-9]*)");
   for (auto it = word.globalMatch(text); it.hasNext();) {
     const QString w = it.next().captured();
     const int letters = static_cast<int>(w.count(QRegularExpression("[A-Za-z]")));
     if (letters < 2 || kAllowedWords.contains(w) || alsoAllowed.contains(w)) continue;
-    if (QRegularExpression(R"(^D\d{3}[NI]$)").match(w).hasMatch()) continue;  // DCS codes
+    // DCS codes, the CTCSS tones' reference codes, ports.
+    if (QRegularExpression(R"(^(D\d{3}[NI]|[WXYZ][ZAB]|COM\d+)$)").match(w).hasMatch()) continue;
     words << w;
   }
   return words;
@@ -118,12 +129,16 @@ class UiChinese : public RealWindowsFixture {
                           {"Chinese.Ini", Shipped("Chinese.Ini")},
                           {"SysInfo.Ini", settings}});
     ASSERT_EQ(db.All.LanguageName, "Chinese");
-    for (int i = 0; i < db.MacList.Count(); ++i) models << QString::fromStdString(db.MacList.Get(i)->Name);
+    for (int i = 0; i < db.MacList.Count(); ++i)
+      models << QString::fromStdString(db.MacList.Get(i)->Name) << QString::fromStdString(db.MacList.Get(i)->Code);
     // Every dialog is read as it opens; file dialogs choose a file of the test.
     frame->dialogRunner = [this](QDialog& dialog) {
       dialogs << dialog.objectName();
+      auto* files = qobject_cast<QFileDialog*>(&dialog);
+      if (files == nullptr) dialog.show();  // dialogs take their texts when shown
       Check(&dialog);
-      if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+      dialog.hide();
+      if (files != nullptr) {
         for (const QString& filter : files->nameFilters()) Expect(dialog.objectName() + " filter", filter);
         const QString name = dialog.objectName() == "odImportCsv" ? "channels.csv" : "other.dat";
         if (files->acceptMode() == QFileDialog::AcceptSave) return int(QDialog::Rejected);
@@ -134,8 +149,8 @@ class UiChinese : public RealWindowsFixture {
     };
   }
 
-  void Expect(const QString& where, const QString& text) {
-    const QStringList words = EnglishWords(text, models);
+  void Expect(const QString& where, const QString& text, const QStringList& quoted = {}) {
+    const QStringList words = EnglishWords(text, models + quoted);
     EXPECT_TRUE(words.isEmpty()) << where.toStdString() << ": \"" << text.toStdString() << "\" has "
                                  << words.join(", ").toStdString();
   }
@@ -181,8 +196,11 @@ TEST_F(UiChinese, EveryWindowDialogAndMessageIsChinese) {
 // The messages a window or a command may show, all of them.
 TEST_F(UiChinese, EveryMessageTextIsChinese) {
   const IniFile chinese = IniFile::FromText(Shipped("Chinese.Ini"));
-  for (const auto& key : chinese.Keys("Language"))
-    Expect(QString::fromStdString("[Language] " + key), QString::fromUtf8(chinese.Read("Language", key, "")));
+  for (const auto& key : chinese.Keys("Language")) {
+    const auto quoted = kQuotingMessages.find(key);
+    Expect(QString::fromStdString("[Language] " + key), DecodeText(chinese.Read("Language", key, "")),
+           quoted != kQuotingMessages.end() ? quoted->second : QStringList{});
+  }
 }
 
 }  // namespace

@@ -71,8 +71,9 @@ class UiTabOrder : public HandsFixture {
   }
 };
 
-// The channel edit window on a programmed channel: the number, then the left
-// column top to bottom, then the right one, then Close.
+// Every edit window, the channel edit window on a programmed channel: top to
+// bottom; in the channel edit window the number, the left column, the right
+// column, then Close.
 TEST_F(UiTabOrder, EditWindowsInReadingOrder) {
   TypeRx(1, "462.5625");
   struct Case {
@@ -81,11 +82,44 @@ TEST_F(UiTabOrder, EditWindowsInReadingOrder) {
   };
   const Case cases[] = {
       {11, {"sexd", "eRx", "eTX", "cxRxDcts", "cxTxDcts", "cxWn", "cxRevTx", "cxPower", "cxScan", "cxBclo", "btnClose"}},
+      {12, {"cxKey1_S", "btnCancel"}},
+      {13, {"cxVox_s", "cxVox", "cxVoxDely", "btnCancel"}},
+      {14, {"cxSQL", "cxWavs", "cxTone", "cxTxInhibit", "cxTot", "cxRate", "cxAlt", "cxFM", "btnCancel"}},
+      {15, {"cxModel", "cxFreq", "cxSerial", "cxRadioTime", "cxLeaveTime", "btnCancel"}},
+      {16, {"cxoPasd", "cbNps", "btnCancel"}},
+      {17, {"cxPttID", "cxEnt", "cxSideTone", "cxStunType", "cxStunCode", "btnCancel"}},
+      {19, {"cxScanSpeed", "cxScanDely", "btnCancel"}},
   };
   for (const Case& c : cases) {
     frame->ExecuteCommand(c.tag);
     ExpectOrder(frame->Windows().Find(c.tag), c.stops);
   }
+}
+
+// Each dialog: its fields top to bottom, then Ok and Cancel. The tone
+// picker's code table keeps the arrows and lets Tab go; of a group of
+// radio buttons Tab stops at the one chosen.
+TEST_F(UiTabOrder, DialogsInReadingOrder) {
+  struct Case {
+    std::unique_ptr<QDialog> dialog;
+    QStringList stops;
+  };
+  Case cases[] = {
+      {std::make_unique<TfModel>(db, frame.get()), {"cbCopmut", "cbPd", "btnOk", "btnCancel"}},
+      {std::make_unique<TfSetPort>(db, QStringList{"COM1", "COM4"}, frame.get()), {"cxPort1", "btnOk", "btnCancel"}},
+      {std::make_unique<TfSetLanguage>(db, frame.get()), {"cbLanguage", "btnOk", "btnCancel"}},
+      {std::make_unique<TfReadRadio>(db, frame.get()), {"btnOk", "btnCancel"}},
+      {std::make_unique<TfWriteRadio>(db, frame.get()), {"btnOk", "btnCancel"}},
+      {std::make_unique<TfSafeWrite>(db, frame.get()), {"cbBackup", "cbVerify", "btnOk", "btnCancel"}},
+      {std::make_unique<TfEmbeddedMessage>(db, frame.get()), {"edEMA", "edEMB", "btnOk", "btnCancel"}},
+      {std::make_unique<TfToneOption>(db, frame.get()), {"rCTCSS", "gvCtcss"}},
+      {std::make_unique<TfVirtualRadio>(db, frame.get()),
+       {"cbModel", "cbBand", "rbNew", "eFile", "btnBrowse", "cbSilent", "cbOtherModel", "cbSilentAfter",
+        "cbBreakAfter", "cbCorrupt", "cbSilentAfterWritten", "cbPace", "btnOk", "btnCancel"}},
+      {std::make_unique<TfImportCsv>(db, "list.csv", QStringList{"Line 2, Channel 1: 446.00000"}, frame.get()),
+       {"mReport", "btnImport", "btnCancel"}},
+  };
+  for (Case& c : cases) ExpectDialogOrder(*c.dialog, c.stops);
 }
 
 }  // namespace
