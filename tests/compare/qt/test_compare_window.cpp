@@ -15,6 +15,7 @@
 #include "settings/SettingsByKey.h"
 #include "support/qt/MenuClicks.h"
 #include "support/qt/RealWindowsFixture.h"
+#include "support/qt/ShippedFiles.h"
 #include "support/qt/WaitFor.h"
 
 namespace kx7q::test {
@@ -112,12 +113,6 @@ TEST_F(CompareWindow, AFileThatIsNoDataFileOpensNothing) {
   EXPECT_EQ(Window(), nullptr);
   ASSERT_EQ(boxes.Texts().size(), 1);
   EXPECT_TRUE(boxes.Texts()[0].startsWith("The file is too short to be a data file.")) << boxes.Texts()[0].toStdString();
-}
-
-std::string Shipped(const char* name) {
-  QFile file(QString(KX7Q_BIN_DIR) + "/" + name);
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-  return file.readAll().toStdString();
 }
 
 TEST_F(CompareWindow, TheSecondLanguageNamesFieldsAndValuesInItsWords) {

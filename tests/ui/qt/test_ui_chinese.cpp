@@ -32,16 +32,11 @@
 #include "i18n/qt/TfHelp.h"
 #include "widgets/qt/Localise.h"
 #include "support/qt/RealWindowsFixture.h"
+#include "support/qt/ShippedFiles.h"
 #include "support/qt/WaitFor.h"
 
 namespace kx7q::test {
 namespace {
-
-std::string Shipped(const char* name) {
-  QFile file(QString(KX7Q_BIN_DIR) + "/" + name);
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-  return file.readAll().toStdString();
-}
 
 // Latin words that read the same in a Chinese program: units, tone and
 // signalling codes, the ports, the file kinds and the program's own names.

@@ -23,15 +23,10 @@
 #include "i18n/qt/TfSetLanguage.h"
 #include "support/Shell.h"
 #include "support/qt/MainFrameFixture.h"
+#include "support/qt/ShippedFiles.h"
 
 namespace kx7q::test {
 namespace {
-
-std::string Shipped(const char* name) {
-  QFile file(QString(KX7Q_BIN_DIR) + "/" + name);
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-  return file.readAll().toStdString();
-}
 
 class UiLanguage : public MainFrameFixture {
  protected:
