@@ -12,7 +12,8 @@ QString FilterText(const TLanguage* texts, const char* key) {
 }
 
 QString ChooseFile(MainOps& main, QWidget* parent, const FileChoice& choice) {
-  QFileDialog dialog(parent, QString(), QString(), FilterText(main.Texts(), choice.filter));
+  // Like the data file dialogs: where the user works, not where the program started.
+  QFileDialog dialog(parent, QString(), main.DialogFolder(), FilterText(main.Texts(), choice.filter));
   dialog.setObjectName(QString::fromLatin1(choice.objectName));
   dialog.setAcceptMode(choice.mode);
   dialog.setFileMode(choice.mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

@@ -20,7 +20,8 @@ struct FileChoice {
 // A file dialog's filter in the user's language, from its message key.
 QString FilterText(const TLanguage* texts, const char* key);
 
-// The chosen path, or "" when the user cancelled.
+// The chosen path, or "" when the user cancelled. The dialog starts in the
+// main window's DialogFolder (the current file's folder, else the last one).
 QString ChooseFile(MainOps& main, QWidget* parent, const FileChoice& choice);
 
 }  // namespace kx7q
