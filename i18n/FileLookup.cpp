@@ -35,9 +35,16 @@ std::string InstalledDataDir(const std::string& appDir) {
   return WithSlash((fs::path(appDir) / data).lexically_normal().string());
 }
 
-std::string FindShippedFile(const TALL& all, const std::string& name) {
+std::vector<std::string> ShippedFilePlaces(const TALL& all, const std::string& name) {
+  std::vector<std::string> places;
   for (const std::string* folder : {&all.AppDir, &all.DataDir})
-    if (!folder->empty() && IsFile(*folder + name)) return *folder + name;
+    if (!folder->empty()) places.push_back(*folder + name);
+  return places;
+}
+
+std::string FindShippedFile(const TALL& all, const std::string& name) {
+  for (const std::string& place : ShippedFilePlaces(all, name))
+    if (IsFile(place)) return place;
   return {};
 }
 

@@ -122,6 +122,12 @@ const std::vector<MessageDefault>& MessageDefaults() {
       {"StepDeleteChannels", "Delete %1 Channels"},
       {"StepImport", "Import %1"},
       {"StrictRefused", "The entry rules would change this value, so it is refused (--strict)."},
+      // The filters of the file dialogs.
+      {"DataFileFilter", "Data File(*.dat)"},
+      {"CsvFileFilter", "CSV File(*.csv)"},
+      {"PdfFileFilter", "PDF (*.pdf)"},
+      // The help window without a manual; the places looked in follow, one a line.
+      {"NoManual", "The user manual was not found. The program looked for it in:"},
   };
   return defaults;
 }

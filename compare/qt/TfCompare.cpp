@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "channels/ChannelColumns.h"
@@ -20,9 +19,6 @@ namespace kx7q {
 namespace {
 
 constexpr int kKeyColumn = 0, kFieldColumn = 1, kProgramColumn = 2, kFileColumn = 3;
-// How often the window looks whether the code plug changed: edits come from
-// every window, from imports and undo alike.
-constexpr int kWatchMilliseconds = 300;
 constexpr QSize kWindowSize(620, 440);
 
 // The texts of a difference in the current language: list entries and the
@@ -87,11 +83,6 @@ TfCompare::TfCompare(Maindb& db, MainOps& main, QWidget* parent) : EditWindow(db
   layout->addWidget(lFile);
   layout->addWidget(lSame);
   layout->addWidget(gvCompare, 1);
-
-  watch_ = new QTimer(this);
-  watch_->setInterval(kWatchMilliseconds);
-  connect(watch_, &QTimer::timeout, this, &TfCompare::RefreshIfChanged);
-  watch_->start();
 }
 
 void TfCompare::SetFile(const QString& path, const TALL& plug) {
@@ -128,7 +119,7 @@ void TfCompare::Decode() {
 
 void CompareWithFileCommand(CommandContext& context) {
   const QString path = ChooseFile(context.main, context.parent,
-                                  {"odCompare", QFileDialog::AcceptOpen, "Data File(*.dat)", "dat"});
+                                  {"odCompare", QFileDialog::AcceptOpen, "DataFileFilter", "dat"});
   if (path.isEmpty()) return;
   TALL plug = context.db.All;
   const Status read = ReadDataFile(plug, context.db.MacList, context.db.FrqList, path.toStdString());

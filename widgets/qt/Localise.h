@@ -14,7 +14,7 @@
 //   QMenu                        <name>.Caption   (its title)
 //   QComboBox                    <name>.0, <name>.1, ...   only with item mode on
 //   QListWidget                  <name>.0, <name>.1, ...   whatever the item mode
-//   QTableWidget                 <name>.1 .. <name>.(columns-1): column titles
+//   QTableWidget                 <name>.0 .. <name>.(columns-1): column titles
 // Every lookup defaults to the text in force, so a file need hold only what it
 // changes, and localising twice changes nothing. Other widgets (edits, spin
 // boxes, trees, panels) are left alone.
