@@ -86,7 +86,7 @@ TEST_F(CliCsv, RefusedFilesChangeNothing) {
       {"import-csv quote.csv a.dat -o out.dat",
        1, "kx7q-cli: quote.csv: A quoted field is not closed. (Line 2, Column Name)\n"
           "kx7q-cli: nothing changed in out.dat\n"},
-      {"import-csv missing.csv a.dat", 1, "kx7q-cli: The file cannot be read or written. (missing.csv: No such file or directory)\n"},
+      {"import-csv missing.csv a.dat", 1, "kx7q-cli: The file cannot be read or written. (missing.csv: there is no such file or folder.)\n"},
       {"import-csv bad.csv", 2, nullptr},
   };
   for (const Case& c : cases) {
