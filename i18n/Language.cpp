@@ -53,6 +53,8 @@ const std::vector<MessageDefault>& MessageDefaults() {
       {"FileError", "The file cannot be read or written."},
       {"FileTooShort", "The file is too short to be a data file."},
       {"BandDigits", "The band limits in the file are not valid."},
+      // Settings that can be written nowhere are read and never written.
+      {"SettingsNotKept", "Your settings (port, language, recent files) cannot be kept: this folder for them cannot be made or written:"},
       // A FM scan bound that would not leave a band the radio keeps.
       {"FmBounds", "The FM scan band must lie within 70.000 - 114.000 MHz, its upper bound above its lower bound."},
       // Printing: the printer or the print-to-file target refused the report.
