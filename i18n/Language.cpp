@@ -57,6 +57,9 @@ const std::vector<MessageDefault>& MessageDefaults() {
       {"SettingsNotKept", "Your settings (port, language, recent files) cannot be kept: this folder for them cannot be made or written:"},
       // A FM scan bound that would not leave a band the radio keeps.
       {"FmBounds", "The FM scan band must lie within 70.000 - 114.000 MHz, its upper bound above its lower bound."},
+      // The two FM scan bounds, named apart where a difference names a field.
+      {"FmScanLower", "FM Scan bound[MHz] (lower)"},
+      {"FmScanUpper", "FM Scan bound[MHz] (upper)"},
       // Printing: the printer or the print-to-file target refused the report.
       {"PrintError", "The report could not be printed."},
       // Safe writes: the backup before, the check after, and what a stop leaves.

@@ -4,9 +4,11 @@
 
 #include "program/Startup.h"
 #include "compare/CodePlugDiff.h"
+#include "compare/FieldNames.h"
 #include "tools/cli/CliSupport.h"
 #include "tools/cli/Commands.h"
 #include "tools/cli/Json.h"
+#include "widgets/qt/Localise.h"
 
 namespace kx7q::cli {
 
@@ -18,9 +20,13 @@ const char* const kDiffHelp =
     "windows show them (the texts of 'kx7q-cli show'). A programmed channel shows\n"
     "\"None\" for no tone and \"\" for no TX frequency; an empty channel shows \"\"\n"
     "in every field. The password, which data files do not keep, is not compared.\n"
+    "Fields are named as the windows name them, in the program's language\n"
+    "(\"Channel 3: RX Frequency\").\n"
     "  --json   one JSON object for scripts: {\"files\": [A, B], \"equal\": BOOL,\n"
-    "           \"differences\": [{\"key\", \"window\", \"field\", \"channel\", \"first\",\n"
-    "           \"second\"}, ...]}; \"channel\" is null for a setting.\n"
+    "           \"differences\": [{\"key\", \"window\", \"field\", \"label\", \"channel\",\n"
+    "           \"first\", \"second\"}, ...]}; \"channel\" is null for a setting;\n"
+    "           \"window\", \"field\" and \"label\" are in the program's language,\n"
+    "           \"key\" is the same in every language.\n"
     "\n"
     "Exit status, as diff(1): 0 the files are equal, 1 they differ, 2 trouble\n"
     "(wrong usage, a file that cannot be read).\n";
@@ -30,41 +36,49 @@ namespace {
 constexpr int kExitDiffer = 1;
 constexpr int kExitTrouble = 2;
 
-// "Channel 3: QT/DQT Dec", "Optional Function: Squelch level".
-std::string Label(const FieldDifference& d) {
-  return (d.channel > 0 ? "Channel " + std::to_string(d.channel) : d.window) + ": " + d.caption;
-}
-
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
+// Display width: a Chinese character takes two columns of the terminal.
+std::size_t Columns(const std::string& text) {
+  std::size_t columns = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if ((c & 0xC0) == 0x80) continue;  // continuation byte
+    columns += c >= 0xE0 ? 2 : 1;
+  }
+  return columns;
+}
+
 std::string Padded(std::string text, std::size_t width) {
-  if (text.size() < width) text.resize(width, ' ');
+  const std::size_t columns = Columns(text);
+  if (columns < width) text.append(width - columns, ' ');
   return text;
 }
 
-void PrintText(std::ostream& out, const std::vector<FieldDifference>& diffs, const std::string& a,
-               const std::string& b) {
+void PrintText(std::ostream& out, const std::vector<FieldDifference>& diffs, const FieldNames& names,
+               const std::string& a, const std::string& b) {
   if (diffs.empty()) return;
   std::size_t label = 5, key = 3, first = a.size();
   for (const FieldDifference& d : diffs) {
-    label = std::max(label, Label(d).size());
+    label = std::max(label, Columns(names.Label(d)));
     key = std::max(key, d.key.size());
     first = std::max(first, Quoted(d.first).size());
   }
   out << Padded("Field", label) << "  " << Padded("Key", key) << "  " << Padded(a, first) << "  " << b << "\n";
   for (const FieldDifference& d : diffs)
-    out << Padded(Label(d), label) << "  " << Padded(d.key, key) << "  " << Padded(Quoted(d.first), first) << "  "
+    out << Padded(names.Label(d), label) << "  " << Padded(d.key, key) << "  " << Padded(Quoted(d.first), first) << "  "
         << Quoted(d.second) << "\n";
 }
 
-void PrintJson(std::ostream& out, const std::vector<FieldDifference>& diffs, const std::string& a,
-               const std::string& b) {
+void PrintJson(std::ostream& out, const std::vector<FieldDifference>& diffs, const FieldNames& names,
+               const std::string& a, const std::string& b) {
   out << "{\"files\": [" << JsonString(a) << ", " << JsonString(b) << "], \"equal\": "
       << (diffs.empty() ? "true" : "false") << ",\n \"differences\": [";
   bool firstEntry = true;
   for (const FieldDifference& d : diffs) {
     out << (firstEntry ? "\n" : ",\n") << "  {\"key\": " << JsonString(d.key) << ", \"window\": "
-        << JsonString(d.window) << ", \"field\": " << JsonString(d.caption)
+        << JsonString(names.Window(d)) << ", \"field\": " << JsonString(names.Caption(d))
+        << ", \"label\": " << JsonString(names.Label(d))
         << ", \"channel\": " << (d.channel > 0 ? std::to_string(d.channel) : "null")
         << ", \"first\": " << JsonString(d.first) << ", \"second\": " << JsonString(d.second) << "}";
     firstEntry = false;
@@ -97,10 +111,11 @@ int RunDiff(const Args& args) {
     plugs[i] = Db().All;
   }
   const std::vector<FieldDifference> diffs = DiffCodePlugs(plugs[0], plugs[1]);
+  const FieldNames names = LanguageFieldNames(Db().All, Utf8Text);
   if (json)
-    PrintJson(std::cout, diffs, files[0], files[1]);
+    PrintJson(std::cout, diffs, names, files[0], files[1]);
   else
-    PrintText(std::cout, diffs, files[0], files[1]);
+    PrintText(std::cout, diffs, names, files[0], files[1]);
   return diffs.empty() ? kExitOk : kExitDiffer;
 }
 

@@ -79,10 +79,10 @@ TEST(SafeWriteCli, FaultsOfTheRadioAreReportedWithTheBackup) {
     QString message;
     bool backup;
   } cases[] = {
-      {"corruption", {"--corrupt", "0x011"}, {}, "These differ:\n  Channel Information 1: RX Frequency: 433.12500 -> ",
+      {"corruption", {"--corrupt", "0x011"}, {}, "These differ:\n  Channel 1: RX Frequency: 433.12500 -> ",
        true},
       {"silent mid-write", {"--silent-after-written", "5"}, {}, "the radio may be partly written.", true},
-      {"corruption, no backup", {"--corrupt", "0x011"}, {"--no-backup"}, "Channel Information 1: RX Frequency",
+      {"corruption, no backup", {"--corrupt", "0x011"}, {"--no-backup"}, "Channel 1: RX Frequency",
        false},
   };
   for (const auto& c : cases) {
