@@ -142,7 +142,8 @@ Status WriteFileAtomically(const std::string& shownPath, std::string_view bytes)
   if (fd < 0) {
     // The file could be written over in place, but a kill or a full disk
     // half way would leave a mix of old and new: refused instead.
-    if (errno == EACCES || errno == EPERM) return Status::Because("FileError", "WhyFolderNotWritable", {shownPath});
+    if (exists && (errno == EACCES || errno == EPERM))
+      return Status::Because("FileError", "WhyFolderNotWritable", {shownPath});
     return Failed(shownPath, errno);
   }
   const std::string temp = name.data();
