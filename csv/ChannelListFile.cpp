@@ -9,7 +9,8 @@ namespace kx7q {
 Status ReadChannelListFile(const std::string& path, std::string& text) {
   FileBytes file = ReadRegularFile(path, kMaxChannelListBytes + 1);
   if (!file.status) return file.status;
-  if (file.bytes.size() > kMaxChannelListBytes) return Status::Fail("CsvTooLarge", path);
+  if (file.bytes.size() > kMaxChannelListBytes)
+    return Status::Because("CsvTooLarge", "WhyCsvSize", {path, std::to_string(kMaxChannelListBytes)});
   text = std::move(file.bytes);
   return Status::Ok();
 }

@@ -12,8 +12,8 @@ namespace kx7q {
 constexpr std::size_t kMaxChannelListBytes = 1 << 20;
 
 // The whole file, read as every file the program takes in (no pipe or
-// device). "FileError" with the reason (FileFailure), or
-// "CsvTooLarge" with the path, changing nothing.
+// device). "FileError" with the reason (FileFailure), or "CsvTooLarge" with
+// the path and the limit, changing nothing.
 Status ReadChannelListFile(const std::string& path, std::string& text);
 
 // The programmed channels of the code plug, replacing the file safely

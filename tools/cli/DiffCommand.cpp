@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "program/Startup.h"
+#include "channels/ChannelColumns.h"
 #include "compare/CodePlugDiff.h"
 #include "compare/FieldNames.h"
 #include "tools/cli/CliSupport.h"
@@ -22,11 +23,15 @@ const char* const kDiffHelp =
     "in every field. The password, which data files do not keep, is not compared.\n"
     "Fields are named as the windows name them, in the program's language\n"
     "(\"Channel 3: RX Frequency\").\n"
-    "  --json   one JSON object for scripts: {\"files\": [A, B], \"equal\": BOOL,\n"
-    "           \"differences\": [{\"key\", \"window\", \"field\", \"label\", \"channel\",\n"
-    "           \"first\", \"second\"}, ...]}; \"channel\" is null for a setting;\n"
-    "           \"window\", \"field\" and \"label\" are in the program's language,\n"
-    "           \"key\" is the same in every language.\n"
+    "  --json   one JSON object for scripts: {\"format\": 2, \"files\": [A, B],\n"
+    "           \"equal\": BOOL, \"differences\": [{\"key\", \"window\", \"field\",\n"
+    "           \"label\", \"channel\", \"first\", \"second\"}, ...]}; \"channel\" is\n"
+    "           null for a setting; \"window\", \"field\" and \"label\" are in the\n"
+    "           program's language, \"key\" is the same in every language; the\n"
+    "           values follow show --json: null for no tone, no TX\n"
+    "           frequency and every field of an empty channel, texts without\n"
+    "           padding blanks (a field that is null in both, no tone against an\n"
+    "           empty channel, is left out).\n"
     "\n"
     "Exit status, as diff(1): 0 the files are equal, 1 they differ, 2 trouble\n"
     "(wrong usage, a file that cannot be read).\n";
@@ -70,17 +75,29 @@ void PrintText(std::ostream& out, const std::vector<FieldDifference>& diffs, con
         << Quoted(d.second) << "\n";
 }
 
+// A field's value in one code plug, as show --json gives it.
+std::string JsonValue(const TALL& plug, const FieldDifference& d, const std::string& text) {
+  if (d.channel > 0)
+    if (const ChannelColumn* column = FindChannelColumn(d.key.substr(d.key.find('.') + 1)))
+      return JsonChannelField(plug, d.channel, *column);
+  return JsonText(text);
+}
+
 void PrintJson(std::ostream& out, const std::vector<FieldDifference>& diffs, const FieldNames& names,
-               const std::string& a, const std::string& b) {
-  out << "{\"files\": [" << JsonString(a) << ", " << JsonString(b) << "], \"equal\": "
+               const TALL (&plugs)[2], const std::string& a, const std::string& b) {
+  out << "{\"format\": " << kJsonFormat << ", \"files\": [" << JsonString(a) << ", " << JsonString(b)
+      << "], \"equal\": "
       << (diffs.empty() ? "true" : "false") << ",\n \"differences\": [";
   bool firstEntry = true;
   for (const FieldDifference& d : diffs) {
+    const std::string first = JsonValue(plugs[0], d, d.first), second = JsonValue(plugs[1], d, d.second);
+    // No tone against an empty channel: null both; the channel's rx tells.
+    if (first == second) continue;
     out << (firstEntry ? "\n" : ",\n") << "  {\"key\": " << JsonString(d.key) << ", \"window\": "
         << JsonString(names.Window(d)) << ", \"field\": " << JsonString(names.Caption(d))
         << ", \"label\": " << JsonString(names.Label(d))
         << ", \"channel\": " << (d.channel > 0 ? std::to_string(d.channel) : "null")
-        << ", \"first\": " << JsonString(d.first) << ", \"second\": " << JsonString(d.second) << "}";
+        << ", \"first\": " << first << ", \"second\": " << second << "}";
     firstEntry = false;
   }
   out << (firstEntry ? "]}\n" : "\n ]}\n");
@@ -113,7 +130,7 @@ int RunDiff(const Args& args) {
   const std::vector<FieldDifference> diffs = DiffCodePlugs(plugs[0], plugs[1]);
   const FieldNames names = LanguageFieldNames(Db().All, Utf8Text);
   if (json)
-    PrintJson(std::cout, diffs, names, files[0], files[1]);
+    PrintJson(std::cout, diffs, names, plugs, files[0], files[1]);
   else
     PrintText(std::cout, diffs, names, files[0], files[1]);
   return diffs.empty() ? kExitOk : kExitDiffer;
