@@ -83,7 +83,9 @@ std::string FilesHelp() {
          "  ~/.config/kx7q/SysInfo.Ini   the settings (port, language, port\n"
          "                 table) of an installed program, or of one whose folder\n"
          "                 cannot be written; else SysInfo.Ini beside the program.\n"
-         "                 Made from the default settings on the first start.\n"
+         "                 Made from the default settings on the first start;\n"
+         "                 when it cannot be made, the default settings are\n"
+         "                 used read-only and changes are not kept.\n"
          "  ~/.config/kx7q/NAME.Ini   a language file of the user's own; it is\n"
          "                 offered in Setup / Language File Setup after the\n"
          "                 listed languages.\n";

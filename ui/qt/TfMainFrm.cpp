@@ -201,8 +201,14 @@ void TfMainFrm::WriteSettingsBack() {
     ReportFileFailure(Status::Because("FileError", "WhyUnreadable", {db_.SettingsPath}), db_.SettingsPath);
     return;
   }
+  const std::string before = settings.Text();
   WriteSettings(db_.All, settings);
   WriteRecentFiles(recent_, settings);
+  if (db_.SettingsReadOnly) {
+    // Said once, and only when there is a change that cannot be kept.
+    if (settings.Text() != before) InformFailure(db_.Language, Status::Fail("SettingsNotKept", db_.All.UserDir), this);
+    return;
+  }
   const Status saved = settings.Save(db_.SettingsPath);
   if (!saved) ReportFileFailure(saved, db_.SettingsPath);
 }

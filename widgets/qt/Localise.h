@@ -47,6 +47,8 @@ class TLanguage;
 // ---- 8-bit text ------------------------------------------------------------
 
 QString DecodeText(std::string_view bytes);
+// The same as UTF-8 (for the logic's texts: FieldNames, the tool's output).
+std::string Utf8Text(std::string_view bytes);
 // Unicode -> GBK bytes (for writing language-file text back).
 std::string EncodeText(const QString& text);
 
