@@ -19,6 +19,7 @@
 #include "link/qt/VirtualRadioHost.h"
 #include "tools/cli/CancelOnSignal.h"
 #include "tools/cli/CliSupport.h"
+#include "widgets/qt/Localise.h"
 
 namespace kx7q::cli {
 namespace {
@@ -114,6 +115,7 @@ TransferResult RunTransfer(LinkDirection direction, const std::string& port, con
   ProgressPrinter progress(std::cerr, ProgressModeFor(STDERR_FILENO, options.quiet));
   SequenceSetup setup;
   setup.text = [](std::string_view key) { return MessageText(key); };
+  setup.fields = LanguageFieldNames(db.All, Utf8Text);
   std::ofstream traceFile;
   std::ostream nowhere(nullptr);  // --verbose without --trace: the steps only
   std::unique_ptr<LinkTrace> trace;

@@ -15,6 +15,9 @@ VirtualRadioPort& VirtualRadioOf(CommandContext& context) {
 
 void VirtualRadioCommand(CommandContext& context) {
   TfVirtualRadio dialog(context.db, context.parent);
+  // A radio that runs: the dialog shows it, ready to be changed.
+  auto* running = context.parent->findChild<VirtualRadioPort*>(QString(), Qt::FindDirectChildrenOnly);
+  if (running != nullptr && running->RunningChoice() != nullptr) dialog.ShowChoice(*running->RunningChoice());
   if (context.main.RunDialog(dialog) != QDialog::Accepted) return;
   // The new radio's port number must be one no device has now. Only the
   // device files are looked at: opening them would move the modem lines of a
@@ -24,8 +27,12 @@ void VirtualRadioCommand(CommandContext& context) {
       NamesOf(frame != nullptr && frame->existingPorts
                   ? frame->existingPorts(false)
                   : ExistingPorts(QString::fromStdString(context.db.SettingsPath), false));
-  const Status started = VirtualRadioOf(context).Start(dialog.Memory(), dialog.Faults(), dialog.Pace(), present);
-  if (!started) InformFailure(context.db.Language, started, context.parent);
+  VirtualRadioPort& radio = VirtualRadioOf(context);
+  const Status started = radio.Start(dialog.Memory(), dialog.Faults(), dialog.Pace(), present);
+  if (started)
+    radio.Remember(dialog.Choice());
+  else
+    InformFailure(context.db.Language, started, context.parent);
   context.main.UpdateStatus();
 }
 
