@@ -114,9 +114,13 @@ Status Apply(TALL& all, const std::string& key, const std::string& value, bool s
   std::string field;
   const int channel = ChannelOfKey(key, field);
   if (channel < 0) return SetSetting(all, key, value);
-  if (strict)
+  if (strict) {
+    // A value refused anyway (no such channel, an empty one) says so first.
+    TALL trial = all;
+    if (Status tried = SetChannelValue(trial, channel, field, value, nullptr); !tried) return tried;
     if (std::optional<std::string> stored = ChangedByEntryRules(all, field, value))
       return Status::Fail("StrictRefused", Trim(value) + " -> " + *stored);
+  }
   WarnOnClamp reporter(key, Trim(value));
   Status status = SetChannelValue(all, channel, field, value, &reporter);
   if (status) WarnIfToneReplaced(all, channel, key, field, value);
