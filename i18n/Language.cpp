@@ -110,6 +110,7 @@ const std::vector<MessageDefault>& MessageDefaults() {
       {"WhyPortRefused", "%1: %2"},
       {"WhyNotInDialout", "%1: you are not in the group \"dialout\" (sudo usermod -aG dialout $USER, then log in again)."},
       {"WhyPortInUse", "%1: the port is in use by another program."},
+      {"WhyNotInList", "%1: the list holds %2."},
       // Edit / Undo and Redo, named after the step they take back or again.
       {"UndoStep", "&Undo %1"},
       {"RedoStep", "&Redo %1"},

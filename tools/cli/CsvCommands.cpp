@@ -24,8 +24,8 @@ const char* const kExportCsvHelp =
     "(\"compander=No scrambler=No busy_lock=No ptt_id=Off epilogue=ON\"). A channel\n"
     "whose CTCSS tone is not one of the 50 standard tones is named on standard\n"
     "error: other programs may refuse it.\n"
-    "  -o, --output FILE   the file to write (replaced safely); without it the\n"
-    "                      list goes to standard output.\n";
+    "  -o, --output FILE   the file to write (replaced safely); without it, or\n"
+    "                      with \"-\", the list goes to standard output.\n";
 
 const char* const kImportCsvHelp =
     "Usage: kx7q-cli import-csv FILE.csv FILE.dat [-o OUT.dat] [--strict]\n"
@@ -42,7 +42,8 @@ const char* const kImportCsvHelp =
     "A file that is empty, too large, has no Frequency column, an unclosed quote\n"
     "or no usable row changes nothing: the message names the line or the size\n"
     "limit, and the status is 1.\n"
-    "  -o, --output FILE   write the result here instead of over FILE.dat.\n"
+    "  -o, --output FILE   write the result here instead of over FILE.dat\n"
+    "                      (\"-\": to standard output).\n"
     "  --strict            change nothing and exit with 1 when any row would be\n"
     "                      left out or changed.\n";
 
@@ -67,11 +68,9 @@ int RunExportCsv(const Args& args) {
     return UsageError("export-csv", "the output file is the data file itself");
 
   if (Status loaded = LoadDataFile(files[0]); !loaded) return Fail(loaded);
-  if (output.empty()) {
-    std::cout << ExportChannelsCsv(Db().All);
-  } else if (Status written = WriteChannelListFile(Db().All, output); !written) {
-    return Fail(written);
-  }
+  const Status written = output.empty() || IsStandardOutput(output) ? WriteOutput("-", ExportChannelsCsv(Db().All))
+                                                                    : WriteChannelListFile(Db().All, output);
+  if (!written) return Fail(written);
   PrintNotes(ExportNotes(Db().All), "warning: ");
   return kExitOk;
 }
@@ -105,7 +104,7 @@ int RunImportCsv(const Args& given) {
     return kExitFailure;
   }
   Db().All.Image = result.image;
-  if (Status saved = WriteDataFile(Db().All, output); !saved) return Fail(saved);
+  if (Status saved = SaveDataFile(output); !saved) return Fail(saved);
   return kExitOk;
 }
 

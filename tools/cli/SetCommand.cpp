@@ -5,6 +5,8 @@
 
 #include "program/Startup.h"
 #include "channels/ChannelCodec.h"
+#include "channels/ChannelColumns.h"
+#include "cmdline/Suggest.h"
 #include "channels/ChannelEdit.h"
 #include "channels/EditErrors.h"
 #include "channels/ToneTables.h"
@@ -110,6 +112,20 @@ std::optional<std::string> ChangedByEntryRules(const TALL& all, const std::strin
   return std::nullopt;
 }
 
+// A mistyped key: the usage error names the nearest key there is.
+int UnknownKey(const TALL& all, const std::string& key, const std::string& path) {
+  std::vector<std::string> keys;
+  for (const SettingKey& s : SettingKeys()) keys.push_back(s.key);
+  for (int n = 1; n <= all.ChannelCount; ++n)
+    for (const ChannelColumn& c : ChannelColumns())
+      if (c.hasField) keys.push_back("ch" + std::to_string(n) + "." + c.key);
+  std::string text = "unknown key '" + key + "'";
+  if (const std::string near = NearestWord(key, keys); !near.empty()) text += "; did you mean " + near + "?";
+  const int status = UsageError("set", text);
+  std::cerr << "kx7q-cli: nothing changed in " << path << "\n";
+  return status;
+}
+
 Status Apply(TALL& all, const std::string& key, const std::string& value, bool strict) {
   std::string field;
   const int channel = ChannelOfKey(key, field);
@@ -148,6 +164,7 @@ int RunSet(const Args& given) {
     const std::size_t eq = args[i].find('=');
     const std::string key = args[i].substr(0, eq), value = args[i].substr(eq + 1);
     Status s = Apply(edited, key, value, strict);
+    if (s.key == kUnknownKey) return UnknownKey(edited, key, path);
     if (!s) {
       std::cerr << "kx7q-cli: " << key << ": " << MessageOf(s) << "\n";
       std::cerr << "kx7q-cli: nothing changed in " << path << "\n";
