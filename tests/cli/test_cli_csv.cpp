@@ -95,7 +95,7 @@ TEST_F(CliCsv, ImportReportsWhatIsLeftOutOrChanged) {
   EXPECT_EQ(r.err, report);
   EXPECT_EQ(dir.Bytes("a.dat"), before);
   r = Cli("show --json out.dat");
-  EXPECT_NE(r.out.find("{\"number\": 5, \"rx\": \"446.00000\", \"tx\": \"446.00000\", \"decode\": \"\", "
+  EXPECT_NE(r.out.find("{\"number\": 5, \"rx\": \"446.00000\", \"tx\": \"446.00000\", \"decode\": null, "
                        "\"encode\": \"69.4\""),
             std::string::npos)
       << r.out;

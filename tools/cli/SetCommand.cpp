@@ -20,7 +20,7 @@
 namespace kx7q::cli {
 
 const char* const kSetHelp =
-    "Usage: kx7q-cli set [--strict] FILE.dat KEY=VALUE [KEY=VALUE ...]\n"
+    "Usage: kx7q-cli set FILE.dat KEY=VALUE [KEY=VALUE ...] [--strict]\n"
     "\n"
     "Changes the data file through the same rules as the program's windows and\n"
     "saves it safely. Either every change is made or, on the first refused one,\n"
