@@ -173,6 +173,10 @@ TEST_F(CliTool, StrictSetRefusesWhatTheEntryRulesWouldChange) {
   const std::vector<unsigned char> now = dir.Bytes("plug.dat");
   EXPECT_EQ(Cli("set plug.dat ch2.rx=446.1 ch1.rx=600 --strict").status, 1);
   EXPECT_EQ(dir.Bytes("plug.dat"), now);
+  // What would be refused without --strict keeps its own reason.
+  const CliRun r = Cli("set --strict plug.dat ch17.rx=600");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("no such channel"), std::string::npos) << r.err;
 }
 
 TEST_F(CliTool, RefusedSetLeavesTheFileAlone) {

@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
+#include <set>
+
 #include "i18n/IniFile.h"
 #include "i18n/Language.h"
 #include "i18n/ProgramSettings.h"
@@ -22,6 +26,31 @@ TEST(I18nTexts, EveryMessageHasItsEnglishDefault) {
   EXPECT_EQ(texts.Text("FChBigT"), "Start Channel must less than End Channel!");
   EXPECT_EQ(texts.Text("Frequency"), "Frequency");
   for (const auto& d : MessageDefaults()) EXPECT_EQ(texts.Text(d.key), d.english);
+}
+
+// A key written twice in a section of a shipped language file: only one of
+// the texts can be read, and a merge easily leaves the old one first.
+TEST(I18nTexts, ShippedLanguageFilesNameEachKeyOnce) {
+  int files = 0;
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(std::string(KX7Q_SOURCE_DIR) + "/app/files/lang")) {
+    if (entry.path().extension() != ".ini") continue;
+    ++files;
+    std::ifstream in(entry.path());
+    std::set<std::string> seen;
+    std::string line, section;
+    while (std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (line.empty() || line[0] == ';') continue;
+      if (line[0] == '[') {
+        section = line;
+        continue;
+      }
+      const std::string key = section + line.substr(0, line.find('='));
+      EXPECT_TRUE(seen.insert(key).second) << entry.path() << ": " << key;
+    }
+  }
+  EXPECT_GT(files, 0);
 }
 
 TEST(I18nTexts, LanguageFileReplacesOnlyTheKeysItHas) {

@@ -20,7 +20,7 @@
 namespace kx7q::cli {
 
 const char* const kSetHelp =
-    "Usage: kx7q-cli set [--strict] FILE.dat KEY=VALUE [KEY=VALUE ...]\n"
+    "Usage: kx7q-cli set FILE.dat KEY=VALUE [KEY=VALUE ...] [--strict]\n"
     "\n"
     "Changes the data file through the same rules as the program's windows and\n"
     "saves it safely. Either every change is made or, on the first refused one,\n"
@@ -130,9 +130,13 @@ Status Apply(TALL& all, const std::string& key, const std::string& value, bool s
   std::string field;
   const int channel = ChannelOfKey(key, field);
   if (channel < 0) return SetSetting(all, key, value);
-  if (strict)
+  if (strict) {
+    // A value refused anyway (no such channel, an empty one) says so first.
+    TALL trial = all;
+    if (Status tried = SetChannelValue(trial, channel, field, value, nullptr); !tried) return tried;
     if (std::optional<std::string> stored = ChangedByEntryRules(all, field, value))
       return Status::Fail("StrictRefused", Trim(value) + " -> " + *stored);
+  }
   WarnOnClamp reporter(key, Trim(value));
   Status status = SetChannelValue(all, channel, field, value, &reporter);
   if (status) WarnIfToneReplaced(all, channel, key, field, value);
