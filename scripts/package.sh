@@ -5,7 +5,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KX7Q_BUILD_DIR:-$root/build}
-bash "$root/scripts/deps.sh" >&2
+bash "$root/scripts/deps.sh" test >&2
 bash "$root/scripts/build.sh" kx7q kx7q-cli kx7q-sim kx7q_files kx7q_manpages kx7q_icons >&2
 rm -f "$build"/package/kx7q_*.deb
 (cd "$build" && cpack -G DEB -B "$build/package" >&2)
