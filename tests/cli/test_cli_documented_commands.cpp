@@ -1,5 +1,5 @@
-// The command lines the README shows are the tools' own: every
-// "kx7q-cli COMMAND" is a command whose help names each option the line
+// The command lines the README and the manuals show are the tools' own:
+// every "kx7q-cli COMMAND" is a command whose help names each option the line
 // gives it, and every option of a "kx7q-sim" line is in kx7q-sim's help.
 #include <gtest/gtest.h>
 
@@ -55,7 +55,7 @@ std::string Help(const std::string& program, const std::string& command) {
   return RunShell("'" + path + "' " + command + " --help 2>&1").out;
 }
 
-TEST(ReadmeCommands, ToolLinesAreFoundInBlocksAndSpans) {
+TEST(DocumentedCommands, ToolLinesAreFoundInBlocksAndSpans) {
   const auto lines = ToolLines(
       "Run `kx7q-cli read --port virtual -o radio.dat` or:\n\n```\n"
       "build/bin/kx7q-sim --pace &   # a comment --not-an-option\nls kx7q-cli-other\n```\n");
@@ -66,9 +66,24 @@ TEST(ReadmeCommands, ToolLinesAreFoundInBlocksAndSpans) {
   EXPECT_EQ(lines[1].words, (std::vector<std::string>{"--pace", "&"}));
 }
 
-TEST(ReadmeCommands, EveryCommandAndOptionShownIsTheTools) {
-  const auto lines = ToolLines(ReadWholeFile(KX7Q_SOURCE_DIR "/README.md"));
+// A manual's <pre> blocks as the fenced blocks of a Markdown text.
+std::string ManualCode(const std::string& html) {
+  std::string code;
+  const std::regex pre(R"(<pre>([\s\S]*?)</pre>)");
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), pre); it != std::sregex_iterator(); ++it)
+    code += "```\n" + std::regex_replace((*it)[1].str(), std::regex("&gt;"), ">") + "\n```\n";
+  return code;
+}
+
+TEST(DocumentedCommands, EveryCommandAndOptionShownIsTheTools) {
+  const std::string files = KX7Q_SOURCE_DIR "/app/files/manual/";
+  std::vector<CommandLine> lines = ToolLines(ReadWholeFile(KX7Q_SOURCE_DIR "/README.md"));
   ASSERT_FALSE(lines.empty());
+  for (const char* manual : {"Manual_English.html", "Manual_Chinese.html"}) {
+    const auto shown = ToolLines(ManualCode(ReadWholeFile(files + manual)));
+    ASSERT_FALSE(shown.empty()) << manual;
+    lines.insert(lines.end(), shown.begin(), shown.end());
+  }
   for (const CommandLine& line : lines) {
     std::string help;
     std::size_t first = 0;
@@ -76,7 +91,7 @@ TEST(ReadmeCommands, EveryCommandAndOptionShownIsTheTools) {
       if (line.words.empty() || line.words[0][0] == '-') continue;  // kx7q-cli --help and the like
       help = Help(line.program, line.words[0]);
       EXPECT_EQ(help.rfind("Usage: kx7q-cli " + line.words[0], 0), 0u)
-          << "README runs kx7q-cli " << line.words[0] << ", which is no command: " << help;
+          << "The docs run kx7q-cli " << line.words[0] << ", which is no command: " << help;
       first = 1;
     } else {
       help = Help(line.program, "");
@@ -87,7 +102,7 @@ TEST(ReadmeCommands, EveryCommandAndOptionShownIsTheTools) {
       const std::string option = word.substr(0, word.find('='));
       const std::regex named("(^|[\\s\\[|,])" + option + "($|[\\s\\]=|,])");
       EXPECT_TRUE(std::regex_search(help, named))
-          << "README gives " << line.program << " " << (first ? line.words[0] + " " : "") << option
+          << "The docs give " << line.program << " " << (first ? line.words[0] + " " : "") << option
           << ", which its help does not know";
     }
   }
