@@ -13,7 +13,7 @@ if [ "${1:-}" = test ]; then
     libgtest-dev libgmock-dev
     clang libclang-rt-14-dev
     poppler-utils locales x11-utils x11-apps netpbm
-    librsvg2-bin dpkg-dev file desktop-file-utils appstream groff-base
+    librsvg2-bin dpkg-dev file desktop-file-utils appstream groff-base lintian
   )
 elif [ -n "${1:-}" ]; then
   echo "Usage: scripts/deps.sh [test]" >&2
