@@ -134,16 +134,15 @@ std::string SplitFilesAndOutput(const std::vector<std::string>& args, std::vecto
   return {};
 }
 
-<<<<<<< HEAD
 bool TakeSwitch(std::vector<std::string>& args, const std::string& name) {
   return std::erase(args, name) > 0;
-=======
+}
+
 Status SaveDataFile(const std::string& path) {
   TALL& all = Db().All;
   if (!IsStandardOutput(path)) return WriteDataFile(all, path);
   const auto bytes = DataFileBytes(all);
   return WriteOutput(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
->>>>>>> cli
 }
 
 Status LoadDataFile(const std::string& path) {

@@ -55,15 +55,13 @@ bool IsHelp(const std::string& arg);
 std::string SplitFilesAndOutput(const std::vector<std::string>& args, std::vector<std::string>& files,
                                 std::string& output);
 
-<<<<<<< HEAD
 // Removes every occurrence of the switch (e.g. "--strict") from args; true
 // when there was one.
 bool TakeSwitch(std::vector<std::string>& args, const std::string& name);
-=======
+
 // Saves the program's code plug as the data file path, or to standard output
 // for "-".
 Status SaveDataFile(const std::string& path);
->>>>>>> cli
 
 // Reads a data file into the program's code plug (Db().All).
 Status LoadDataFile(const std::string& path);
