@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <system_error>
 
 #include "core/DataFile.h"
+#include "core/FileRead.h"
 #include "settings/RadioInformation.h"
 
 namespace kx7q {
@@ -109,8 +108,8 @@ std::vector<BackupEntry> BackupFolder::List() const {
   std::vector<BackupEntry> entries;
   const std::vector<fs::path> files = Matching(folder_, BackupName());
   for (auto it = files.rbegin(); it != files.rend(); ++it) {
-    std::ifstream in(*it, std::ios::binary);
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // A pipe or a device named like a backup is passed over at once.
+    const std::string bytes = ReadRegularFile(it->string(), kDataFileSize).bytes;
     if (bytes.size() < static_cast<std::size_t>(kDataFileSize)) continue;  // not a data file: not offered
     FileHeader header;
     std::copy_n(bytes.begin(), header.size(), header.begin());

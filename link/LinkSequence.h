@@ -25,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "compare/FieldNames.h"
 #include "link/LinkEngine.h"
 #include "link/LinkTrace.h"
 
@@ -49,6 +50,7 @@ struct SequenceSetup {
   TextFn text;                          // empty: the English defaults
   LinkTrace* trace = nullptr;           // optional
   std::string tracePath;                // named in failure messages when not empty
+  FieldNames fields;                    // how a failed check names the fields: English unless set
 };
 
 // The user's side of a transfer, told also when each session begins.

@@ -49,6 +49,7 @@ SequenceSetup LinkDialog::Setup(LinkDirection direction) {
   SequenceSetup setup;
   // The sequence composes its lines in UTF-8, as the message box reads them.
   setup.text = [this](std::string_view key) { return DecodeText(db_.Language.Text(key)).toStdString(); };
+  setup.fields = LanguageFieldNames(db_.All, Utf8Text);
   if (direction == LinkDirection::Write) {
     setup.safe = {db_.All.SafeBackup, db_.All.SafeVerify};
     backups_ = std::make_unique<BackupFolder>(DefaultBackupFolder());

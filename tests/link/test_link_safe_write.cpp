@@ -6,6 +6,7 @@
 
 #include "LinkHarness.h"
 #include "channels/ChannelEdit.h"
+#include "support/LanguageFiles.h"
 
 namespace kx7q {
 namespace {
@@ -21,10 +22,12 @@ struct Kept {
 
 // A write sequence on the bench; backups are kept in memory.
 struct SafeBench {
-  explicit SafeBench(SafeWriteOptions safe, RadioFaults faults = {}, LinkDirection direction = LinkDirection::Write)
+  explicit SafeBench(SafeWriteOptions safe, RadioFaults faults = {}, LinkDirection direction = LinkDirection::Write,
+                     FieldNames fields = {})
       : bench(direction, std::move(faults)), trace(traceText, [this] { return bench.timers.now; }) {
     SequenceSetup setup;
     setup.safe = safe;
+    setup.fields = std::move(fields);
     setup.keepBackup = [this](TALL& radio, std::string& path) {
       if (!keepResult) return keepResult;
       path = "/backups/" + std::to_string(kept.size() + 1) + ".dat";
@@ -198,16 +201,19 @@ TEST(SafeWrite, CorruptedByteIsFoundAndNamedWithTheBackup) {
   struct Case {
     int address;
     const char* named;
+    FieldNames fields;
   };
+  const FieldNames chinese(test::SourceLanguageFile("Chinese"), [](std::string_view s) { return std::string(s); });
   const Case cases[] = {
-      {0x011, "Channel Information 1: RX Frequency: 433.12500 -> "},
-      {0x005, "0x000-0x007"},  // a byte that no window shows is named by its block
+      {0x011, "Channel 1: RX Frequency: 433.12500 -> ", {}},
+      {0x011, "信道 1: 接收频率: 433.12500 -> ", chinese},  // the fields named in the user's language
+      {0x005, "0x000-0x007", {}},  // a byte that no window shows is named by its block
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.address);
+    SCOPED_TRACE(c.named);
     RadioFaults faults;
     faults.corruptAddress = c.address;
-    SafeBench s({true, true}, faults);
+    SafeBench s({true, true}, faults, LinkDirection::Write, c.fields);
     NewChannel(s.bench.all, 1, "433.12500");
     s.ShowAndOk();
     s.bench.Run(30000);
