@@ -13,7 +13,7 @@ set(KX7Q_LAYERS
   "widgets/qt"
   "core/qt i18n/qt channels/qt settings/qt link/qt print/qt compare/qt csv/qt"
   "ui/qt"
-  "app tools/cli tools/sim")
+  "app tools/cli tools/sim tools/shots")
 
 # Sets out to the faults under root, one a line: an include that points up or
 # sideways, and a source in a folder that has no layer. The sources are those

@@ -9,7 +9,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KX7Q_BUILD_DIR:-$root/build}
 hardened=$build/hardened
-bash "$root/scripts/deps.sh" >&2
+bash "$root/scripts/deps.sh" test >&2
 eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
 cmake -S "$root" -B "$hardened" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -41,7 +41,7 @@ deb=$(bash "$root/scripts/package.sh" 2>"$work/package.log" | tail -1) || { cat 
 # lintian: no error, and the hardening it looks for (PIE, fortify, RELRO,
 # immediate binding); warnings that do not apply are overridden in the
 # package with their reason.
-command -v lintian >/dev/null || fail "lintian is not installed (scripts/deps.sh installs it)"
+command -v lintian >/dev/null || fail "lintian is not installed (scripts/deps.sh test installs it)"
 lintian --fail-on error --display-info "$deb" >"$work/lintian.log" 2>&1 || { cat "$work/lintian.log" >&2; fail "lintian: errors"; }
 ! grep -E '^[EWI]: kx7q: hardening-' "$work/lintian.log" >&2 || fail "lintian: the binaries lack hardening"
 grep -E '^W: ' "$work/lintian.log" >&2 || true
