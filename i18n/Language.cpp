@@ -71,6 +71,7 @@ const std::vector<MessageDefault>& MessageDefaults() {
       {"BackupFailed", "The radio's memory could not be kept as a backup, so nothing was written."},
       {"BackupFile", "The radio's previous memory is kept in the backup"},
       {"TraceFile", "Trace of the line:"},
+      {"TraceNotWritten", "The trace of the line could not be written:"},
       {"NoBackups", "There are no backups yet."},
       // The band check before a write: the radio's band (from its backup) against the code plug's.
       {"BandOtherVariant", "The radio is %1; the code plug is for %2. Nothing was written."},

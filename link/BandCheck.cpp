@@ -24,6 +24,11 @@ Named NameBand(const TMacList& registry, const TFrqList& bands, const std::strin
 
 }  // namespace
 
+std::string ModelAndBand(const TMacList& registry, const TFrqList& bands, const std::string& modelCode,
+                         std::uint8_t bandCode) {
+  return NameBand(registry, bands, modelCode, bandCode).text;
+}
+
 BandComparison CompareBands(const TMacList& registry, const TFrqList& bands, const std::string& modelCode,
                             std::uint8_t radioBandCode, std::uint8_t plugBandCode) {
   const Named radio = NameBand(registry, bands, modelCode, radioBandCode);

@@ -22,6 +22,11 @@ struct BandComparison {
   std::string plug;
 };
 
+// A radio as a person names it: "ROZ-KX-7Q(UHF) 400 - 520MHz" (the registry's
+// model name and the band); a band code the band list lacks as "QMV4 0xFF".
+std::string ModelAndBand(const TMacList& registry, const TFrqList& bands, const std::string& modelCode,
+                         std::uint8_t bandCode);
+
 // The radio's band code against the code plug's, both of model code.
 BandComparison CompareBands(const TMacList& registry, const TFrqList& bands, const std::string& modelCode,
                             std::uint8_t radioBandCode, std::uint8_t plugBandCode);

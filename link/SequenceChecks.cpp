@@ -141,7 +141,11 @@ std::string LinkSequence::Text(std::string_view key) const {
 std::string LinkSequence::Closing() const {
   std::vector<std::string> lines;
   if (!result_.backupPath.empty()) lines.push_back(Text("BackupFile") + " " + result_.backupPath);
-  if (!setup_.tracePath.empty()) lines.push_back(Text("TraceFile") + " " + setup_.tracePath);
+  if (!setup_.tracePath.empty()) {
+    // A trace the disk did not take is not named as if it were there.
+    const bool written = !setup_.trace || setup_.trace->Written();
+    lines.push_back(Text(written ? "TraceFile" : "TraceNotWritten") + " " + setup_.tracePath);
+  }
   return Join(lines);
 }
 

@@ -148,7 +148,10 @@ void LinkSequence::OnMessage(const Status& message) {
   if (!Several()) {
     if (message.key == "WriteOk") Settle(WriteOutcome::Written, message);
     const bool success = message.key == "ReadOk" || message.key == "WriteOk";
-    const Status shown = success || setup_.tracePath.empty() ? message : Annotated(message);
+    // With a trace, every outcome names its file (a read's too).
+    const Status shown = setup_.tracePath.empty() ? message
+                         : success                ? Status::Fail(message.key, Closing())
+                                                  : Annotated(message);
     if (!success && direction_ == LinkDirection::Write) Settle(WriteOutcome::Failed, shown);
     view_.Message(shown);
     return;

@@ -248,22 +248,47 @@ TEST(SafeWrite, TraceHoldsBytesTimersStatesErrorsAndMessages) {
   EXPECT_LT(trace.size(), 100u * 1024u);
 }
 
-TEST(SafeWrite, FailureNamesTheTraceFile) {
-  RadioFaults silent;
-  silent.silent = true;
-  SafeBench s({false, false}, silent, LinkDirection::Read);
-  s.tracePath = "/state/trace-1.txt";
-  SequenceSetup setup;
-  setup.tracePath = s.tracePath;
-  LinkSequence sequence(LinkDirection::Read, LinkContext{s.bench.all, s.bench.registry, s.bench.bands},
-                        s.bench.port, s.bench.timers, s.bench.view, setup);
-  s.bench.sequence = &sequence;
-  sequence.Show(s.bench.all.PortName);
-  s.bench.Run(100);
-  sequence.Ok();
-  s.bench.Run(30000);
-  EXPECT_EQ(s.bench.view.messages, std::vector<std::string>{"ComError"});
-  EXPECT_EQ(s.Detail(), "The radio does not answer.\nTrace of the line: /state/trace-1.txt");
+// A disk that takes nothing: every write to the trace fails.
+struct FullDisk : std::streambuf {
+  int overflow(int) override { return traits_type::eof(); }
+};
+
+TEST(SafeWrite, MessagesNameTheTraceFileAsItIs) {
+  struct Case {
+    const char* name;
+    bool silent;      // the radio does not answer
+    bool diskFull;
+    const char* message;
+    const char* detail;
+  };
+  const Case cases[] = {
+      {"failed read", true, false, "ComError", "The radio does not answer.\nTrace of the line: /state/trace-1.txt"},
+      {"completed read", false, false, "ReadOk", "Trace of the line: /state/trace-1.txt"},
+      {"full disk", true, true, "ComError",
+       "The radio does not answer.\nThe trace of the line could not be written: /state/trace-1.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RadioFaults faults;
+    faults.silent = c.silent;
+    SafeBench s({false, false}, faults, LinkDirection::Read);
+    FullDisk full;
+    std::ostream disk(&full);
+    std::ostringstream kept;
+    LinkTrace trace(c.diskFull ? disk : kept);
+    SequenceSetup setup;
+    setup.trace = &trace;
+    setup.tracePath = "/state/trace-1.txt";
+    LinkSequence sequence(LinkDirection::Read, LinkContext{s.bench.all, s.bench.registry, s.bench.bands},
+                          s.bench.port, s.bench.timers, s.bench.view, setup);
+    s.bench.sequence = &sequence;
+    sequence.Show(s.bench.all.PortName);
+    s.bench.Run(100);
+    sequence.Ok();
+    s.bench.Run(30000);
+    EXPECT_EQ(s.bench.view.messages, std::vector<std::string>{c.message});
+    EXPECT_EQ(s.Detail(), c.detail);
+  }
 }
 
 }  // namespace

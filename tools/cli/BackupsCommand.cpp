@@ -3,37 +3,64 @@
 #include <iomanip>
 #include <iostream>
 
+#include "link/BandCheck.h"
 #include "link/KeptFiles.h"
+#include "program/Startup.h"
 #include "tools/cli/CliSupport.h"
 #include "tools/cli/Commands.h"
+#include "tools/cli/Json.h"
 
 namespace kx7q::cli {
 
 const char* const kBackupsHelp =
-    "Usage: kx7q-cli backups [--backup-dir DIR]\n\n"
+    "Usage: kx7q-cli backups [--backup-dir DIR] [--virtual] [--json]\n\n"
     "Lists the backups that kx7q-cli write and the program keep of a radio's memory\n"
-    "before writing it, newest first: date and time, model, serial number (when the\n"
-    "radio has one) and the data file. Write one back with kx7q-cli write FILE.dat.\n"
-    "The folder is $XDG_DATA_HOME/kx7q/backups (~/.local/share/kx7q/backups); the\n"
-    "newest 100 are kept.\n";
+    "before writing it, newest first: model and band, serial number (when the radio\n"
+    "has one), date and time, and the data file. Write one back with\n"
+    "kx7q-cli write FILE.dat. The folder is $XDG_DATA_HOME/kx7q/backups\n"
+    "(~/.local/share/kx7q/backups); the newest 100 are kept, and always the newest\n"
+    "of every serial number.\n"
+    "  --backup-dir DIR  list the backups in DIR instead\n"
+    "  --virtual         list the backups of writes to the virtual radio (kept\n"
+    "                    apart in the folder virtual/, the newest 30)\n"
+    "  --json            one JSON array of objects: radio, serial, time, path\n";
 
 int RunBackups(const Args& args) {
   std::string folder = DefaultBackupFolder();
+  bool json = false, practice = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--backup-dir" && i + 1 < args.size())
       folder = args[++i];
+    else if (args[i] == "--json")
+      json = true;
+    else if (args[i] == "--virtual")
+      practice = true;
     else
       return UsageError("backups", args[i] == "--backup-dir" ? "--backup-dir needs a value"
                                                              : "unexpected argument '" + args[i] + "'");
   }
+  if (practice) folder = VirtualBackupFolder(folder);
   const std::vector<BackupEntry> backups = BackupFolder(folder).List();
+  const Maindb& db = Db();
+  auto radio = [&db](const BackupEntry& b) { return ModelAndBand(db.MacList, db.FrqList, b.model, b.bandCode); };
+  if (json) {
+    std::cout << "[";
+    for (std::size_t i = 0; i < backups.size(); ++i) {
+      const BackupEntry& b = backups[i];
+      std::cout << (i ? ",\n " : "") << "{\"radio\": " << JsonString(radio(b)) << ", \"serial\": "
+                << JsonString(b.serial) << ", \"time\": " << JsonString(b.when) << ", \"path\": "
+                << JsonString(b.path) << "}";
+    }
+    std::cout << "]\n";
+    return kExitOk;
+  }
   if (backups.empty()) {
     std::cerr << MessageText("NoBackups") << " (" << folder << ")\n";
     return kExitOk;
   }
   for (const BackupEntry& b : backups)
-    std::cout << b.when << "  " << std::left << std::setw(6) << b.model << std::setw(17)
-              << (b.serial.empty() ? "-" : b.serial) << b.path << "\n";
+    std::cout << std::left << std::setw(29) << radio(b) << std::setw(17) << (b.serial.empty() ? "-" : b.serial)
+              << b.when << "  " << b.path << "\n";
   return kExitOk;
 }
 

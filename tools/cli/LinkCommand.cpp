@@ -99,7 +99,10 @@ TransferResult RunTransfer(LinkDirection direction, const std::string& port, con
     setup.trace = trace.get();
     setup.tracePath = options.tracePath;
   }
-  BackupFolder backups(options.backupFolder.empty() ? DefaultBackupFolder() : options.backupFolder);
+  // Practice on the virtual radio never costs the backup of a real one.
+  const std::string backupFolder = options.backupFolder.empty() ? DefaultBackupFolder() : options.backupFolder;
+  BackupFolder backups = virtualRadio ? BackupFolder(VirtualBackupFolder(backupFolder), kVirtualBackupsKept)
+                                      : BackupFolder(backupFolder);
   if (!reading) {
     setup.safe = options.safe;
     setup.keepBackup = [&backups](TALL& radio, std::string& path) { return backups.Keep(radio, path); };

@@ -59,7 +59,7 @@ TEST(SafeWriteCli, BackupWriteAndVerifySucceedAndTheBackupIsListed) {
   EXPECT_EQ(list.exitCode, 0);
   const QStringList lines = list.out.split('\n', Qt::SkipEmptyParts);
   ASSERT_EQ(lines.size(), 1) << list.out.toStdString();
-  EXPECT_TRUE(lines[0].contains("QMV4")) << lines[0].toStdString();
+  EXPECT_TRUE(lines[0].startsWith("ROZ-KX-7Q(VHF) 134 - 174MHz  ")) << lines[0].toStdString();
   const QString backup = lines[0].section(' ', -1);
   // The backup holds the radio as it was: the plug just read from it.
   EXPECT_EQ(Contents(backup).mid(16), Contents(plug).mid(16));
@@ -115,6 +115,37 @@ TEST(SafeWriteCli, BackupDirAndEmptyList) {
   EXPECT_TRUE(RunCli(home, {"backups"}).err.contains("There are no backups yet."));
   EXPECT_EQ(RunCli(home, {"write", "--backup-dir"}).exitCode, 2);
   EXPECT_EQ(RunCli(home, {"read", "--no-backup", "-o", "x.dat"}).exitCode, 2);  // a read has no safeguards
+}
+
+TEST(SafeWriteCli, BackupThatCannotBeWrittenStopsBeforeTheWrite) {
+  QTemporaryDir home;
+  SimProcess sim({});
+  const QString plug = ReadRadio(home, sim);
+  QFile blocker(home.filePath("blocker"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));  // a file where the folder would be
+  const CliRun w = RunCli(home, {"write", "--backup-dir", home.filePath("blocker/backups"), "--port", sim.Path(), plug});
+  EXPECT_EQ(w.exitCode, 1);
+  EXPECT_TRUE(w.err.contains("The radio's memory could not be kept as a backup, so nothing was written.\n  "
+                             "The file cannot be read or written.\n  " +
+                             home.filePath("blocker/backups")))
+      << w.err.toStdString();
+  EXPECT_FALSE(w.err.contains("Writing:")) << w.err.toStdString();
+}
+
+TEST(SafeWriteCli, PracticeOnTheVirtualRadioKeepsItsBackupsApart) {
+  QTemporaryDir home;
+  const QString plug = home.filePath("plug.dat");
+  ASSERT_EQ(RunCli(home, {"new", "-o", plug}).exitCode, 0);
+  const CliRun w = RunCli(home, {"write", "--port", "virtual", plug});
+  EXPECT_EQ(w.exitCode, 0) << w.err.toStdString();
+  EXPECT_TRUE(w.err.contains("kept in the backup " + home.filePath("data/kx7q/backups/virtual/"))) << w.err.toStdString();
+  EXPECT_TRUE(RunCli(home, {"backups"}).err.contains("There are no backups yet."));
+  const CliRun list = RunCli(home, {"backups", "--virtual", "--json"});
+  EXPECT_EQ(list.exitCode, 0);
+  EXPECT_TRUE(list.out.startsWith("[{\"radio\": \"ROZ-KX-7Q(UHF) 400 - 520MHz\", \"serial\": \"\", \"time\": \""))
+      << list.out.toStdString();
+  EXPECT_TRUE(list.out.contains("\"path\": \"" + home.filePath("data/kx7q/backups/virtual/"))) << list.out.toStdString();
+  EXPECT_EQ(list.out.count("\"radio\""), 1);
 }
 
 }  // namespace

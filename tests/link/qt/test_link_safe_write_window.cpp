@@ -15,6 +15,7 @@
 #include "core/DataFile.h"
 #include "i18n/IniFile.h"
 #include "link/KeptFiles.h"
+#include "link/qt/TfReadRadio.h"
 #include "link/qt/TfWriteRadio.h"
 #include "settings/RadioInformation.h"
 #include "support/qt/MainFrameFixture.h"
@@ -216,6 +217,28 @@ TEST_F(SafeWriteWindow, TraceSwitchWritesATraceThatTheFailureNames) {
   EXPECT_TRUE(traced.contains("timer TryTime expired"));
 }
 
+TEST_F(SafeWriteWindow, ReadWithTheTraceOnNamesTheTraceFile) {
+  Start({});
+  frame->MenuAction(34)->trigger();
+  ASSERT_TRUE(db.All.TraceLine);
+  dialogAnswers["fReadRadio"] = [](QDialog& d) {
+    auto& dialog = dynamic_cast<TfReadRadio&>(d);
+    dialog.show();
+    ASSERT_TRUE(test::WaitFor([&] { return dialog.Session().Port().IsOpen(); }, 10000));
+    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    ASSERT_TRUE(test::WaitFor([&] { return !dialog.isVisible(); }, 20000));
+  };
+  frame->show();
+  QToolBar* bar = frame->findChild<QToolBar*>("tbar");
+  QTest::mouseClick(bar->widgetForAction(frame->ToolbarAction(20)), Qt::LeftButton);
+  ASSERT_EQ(boxes.Texts().size(), 1);
+  const QString text = boxes.Texts()[0];
+  EXPECT_TRUE(text.startsWith("Reading Completed.\nTrace of the line: " + QString::fromStdString(dir.File("state")) +
+                              "/kx7q/trace-"))
+      << text.toStdString();
+  EXPECT_TRUE(QFile(text.section(": ", 1)).size() > 0) << text.toStdString();
+}
+
 TEST_F(SafeWriteWindow, RestoreOpensTheChosenBackupAsTheCodePlug) {
   Start({});
   BackupFolder backups(BackupFolderPath());
@@ -230,9 +253,9 @@ TEST_F(SafeWriteWindow, RestoreOpensTheChosenBackupAsTheCodePlug) {
     auto* list = d.findChild<QTableWidget*>("gvBackups");
     d.show();
     ASSERT_EQ(list->rowCount(), 2);
-    EXPECT_EQ(list->item(0, 1)->text(), "2026-02-01 10:00:00");
-    EXPECT_EQ(list->item(0, 2)->text(), "QMV4");
-    EXPECT_EQ(list->item(0, 3)->text(), "NEW2");
+    EXPECT_EQ(list->item(0, 1)->text(), "ROZ-KX-7Q(UHF) 400 - 520MHz");
+    EXPECT_EQ(list->item(0, 2)->text(), "NEW2");
+    EXPECT_EQ(list->item(0, 3)->text(), "2026-02-01 10:00:00");
     const QRect cell = list->visualItemRect(list->item(1, 1));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseClick(d.findChild<QPushButton*>("btnOk"), Qt::LeftButton);
