@@ -142,9 +142,9 @@ TEST(SafeWriteCli, PracticeOnTheVirtualRadioKeepsItsBackupsApart) {
   EXPECT_TRUE(RunCli(home, {"backups"}).err.contains("There are no backups yet."));
   const CliRun list = RunCli(home, {"backups", "--virtual", "--json"});
   EXPECT_EQ(list.exitCode, 0);
-  EXPECT_TRUE(list.out.startsWith("[{\"radio\": \"ROZ-KX-7Q(UHF) 400 - 520MHz\", \"serial\": \"\", \"time\": \""))
+  EXPECT_TRUE(list.out.contains("\"radio\": \"ROZ-KX-7Q(UHF) 400 - 520MHz\", \"model\": \"QMV4\", \"serial_number\": \"\""))
       << list.out.toStdString();
-  EXPECT_TRUE(list.out.contains("\"path\": \"" + home.filePath("data/kx7q/backups/virtual/"))) << list.out.toStdString();
+  EXPECT_TRUE(list.out.contains("\"file\": \"" + home.filePath("data/kx7q/backups/virtual/"))) << list.out.toStdString();
   EXPECT_EQ(list.out.count("\"radio\""), 1);
 }
 
