@@ -112,14 +112,19 @@ void AddOption(std::vector<HelpOption>& options, const std::string& name, const 
 // "[--band TEXT]", "-o FILE.dat", "[--json]" in a synopsis line.
 void OptionsOfSynopsis(const std::string& line, std::vector<HelpOption>& options) {
   std::vector<std::string> words = Words(line);
-  for (std::string& w : words) w.erase(std::remove_if(w.begin(), w.end(), [](char c) { return c == '[' || c == ']'; }), w.end());
+  // "[--strict] FILE.dat": a bracket closed right after the name ends the option.
+  std::vector<bool> closed;
+  for (std::string& w : words) {
+    closed.push_back(!w.empty() && w.back() == ']');
+    w.erase(std::remove_if(w.begin(), w.end(), [](char c) { return c == '[' || c == ']'; }), w.end());
+  }
   for (std::size_t i = 0; i < words.size(); ++i) {
     if (!IsOptionName(words[i])) continue;
     const std::size_t eq = words[i].find('=');
     if (eq != std::string::npos) {
       AddOption(options, words[i].substr(0, eq), words[i].substr(eq + 1));
     } else {
-      const bool valued = i + 1 < words.size() && IsPlaceholder(words[i + 1]);
+      const bool valued = !closed[i] && i + 1 < words.size() && IsPlaceholder(words[i + 1]);
       AddOption(options, words[i], valued ? words[i + 1] : "");
     }
   }

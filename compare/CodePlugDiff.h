@@ -22,6 +22,11 @@ struct FieldDifference {
                                     // window can translate them; nullptr for free texts
   std::string first;     // the shown text in the first code plug
   std::string second;    // the shown text in the second one
+  // Where the language files keep window and caption (FieldNames): the
+  // window's section, and the caption's section and key.
+  std::string windowName = {};
+  std::string captionSection = {};
+  std::string captionKey = {};
 };
 
 // Every field whose shown text differs, in the order model, band, channels

@@ -11,8 +11,9 @@ namespace kx7q {
 // A channel list is small; anything beyond this is no channel list.
 constexpr std::size_t kMaxChannelListBytes = 1 << 20;
 
-// The whole file. "FileError" with "<path>: <system reason>", or
-// "CsvTooLarge" with the path and the limit, changing nothing.
+// The whole file, read as every file the program takes in (no pipe or
+// device). "FileError" with the reason (FileFailure), or "CsvTooLarge" with
+// the path and the limit, changing nothing.
 Status ReadChannelListFile(const std::string& path, std::string& text);
 
 // The programmed channels of the code plug, replacing the file safely

@@ -35,9 +35,16 @@ std::string InstalledDataDir(const std::string& appDir) {
   return WithSlash((fs::path(appDir) / data).lexically_normal().string());
 }
 
-std::string FindShippedFile(const TALL& all, const std::string& name) {
+std::vector<std::string> ShippedFilePlaces(const TALL& all, const std::string& name) {
+  std::vector<std::string> places;
   for (const std::string* folder : {&all.AppDir, &all.DataDir})
-    if (!folder->empty() && IsFile(*folder + name)) return *folder + name;
+    if (!folder->empty()) places.push_back(*folder + name);
+  return places;
+}
+
+std::string FindShippedFile(const TALL& all, const std::string& name) {
+  for (const std::string& place : ShippedFilePlaces(all, name))
+    if (IsFile(place)) return place;
   return {};
 }
 
@@ -76,7 +83,9 @@ std::string FilesHelp() {
          "  ~/.config/kx7q/SysInfo.Ini   the settings (port, language, port\n"
          "                 table) of an installed program, or of one whose folder\n"
          "                 cannot be written; else SysInfo.Ini beside the program.\n"
-         "                 Made from the default settings on the first start.\n"
+         "                 Made from the default settings on the first start;\n"
+         "                 when it cannot be made, the default settings are\n"
+         "                 used read-only and changes are not kept.\n"
          "  ~/.config/kx7q/NAME.Ini   a language file of the user's own; it is\n"
          "                 offered in Setup / Language File Setup after the\n"
          "                 listed languages.\n";

@@ -18,7 +18,10 @@ namespace kx7q {
 // '/'): the installed layout's way from bin/ to share/kx7q/, normalised.
 std::string InstalledDataDir(const std::string& appDir);
 
-// The first of AppDir + name and DataDir + name that exists; empty when none.
+// Where a shipped file is looked for, in order: AppDir + name, DataDir + name.
+std::vector<std::string> ShippedFilePlaces(const TALL& all, const std::string& name);
+
+// The first of ShippedFilePlaces that exists; empty when none.
 std::string FindShippedFile(const TALL& all, const std::string& name);
 
 // The language file of a language: shipped (as FindShippedFile), else the

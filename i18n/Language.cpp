@@ -64,8 +64,13 @@ const std::vector<MessageDefault>& MessageDefaults() {
       {"FileError", "The file cannot be read or written."},
       {"FileTooShort", "The file is too short to be a data file."},
       {"BandDigits", "The band limits in the file are not valid."},
+      // Settings that can be written nowhere are read and never written.
+      {"SettingsNotKept", "Your settings (port, language, recent files) cannot be kept: this folder for them cannot be made or written:"},
       // A FM scan bound that would not leave a band the radio keeps.
       {"FmBounds", "The FM scan band must lie within 70.000 - 114.000 MHz, its upper bound above its lower bound."},
+      // The two FM scan bounds, named apart where a difference names a field.
+      {"FmScanLower", "FM Scan bound[MHz] (lower)"},
+      {"FmScanUpper", "FM Scan bound[MHz] (upper)"},
       // Printing: the printer or the print-to-file target refused the report.
       {"PrintError", "The report could not be printed."},
       // Safe writes: the backup before, the check after, and what a stop leaves.
@@ -99,6 +104,9 @@ const std::vector<MessageDefault>& MessageDefaults() {
       {"WhyReadOnly", "%1: the disk can only be read."},
       {"WhyIsFolder", "%1: this is a folder."},
       {"WhyNotRegular", "%1: this is no regular file (a pipe or a device)."},
+      {"WhyReadOnlyFile", "%1: the file is marked read-only, so it is not replaced."},
+      {"WhyFolderNotWritable", "%1: its folder cannot be written, so the file cannot be replaced safely. Save it in another folder."},
+      {"WhyNoReader", "%1: no program reads from this pipe."},
       {"WhySystem", "%1: %2"},
       {"WhyUnreadable", "%1: the file cannot be read."},
       {"WhyFileSize", "%1: %2 bytes; a data file has at least %3."},
@@ -127,6 +135,12 @@ const std::vector<MessageDefault>& MessageDefaults() {
       {"StepDeleteChannels", "Delete %1 Channels"},
       {"StepImport", "Import %1"},
       {"StrictRefused", "The entry rules would change this value, so it is refused (--strict)."},
+      // The filters of the file dialogs.
+      {"DataFileFilter", "Data File(*.dat)"},
+      {"CsvFileFilter", "CSV File(*.csv)"},
+      {"PdfFileFilter", "PDF (*.pdf)"},
+      // The help window without a manual; the places looked in follow, one a line.
+      {"NoManual", "The user manual was not found. The program looked for it in:"},
   };
   return defaults;
 }

@@ -7,13 +7,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <regex>
 #include <system_error>
 
 #include "core/DataFile.h"
+#include "core/FileRead.h"
 #include "core/ImageDefaults.h"
 #include "settings/RadioInformation.h"
 
@@ -87,14 +86,11 @@ std::vector<Found> Backups(const std::string& folder) {
   return found;
 }
 
-// A data file's bytes; fewer than a data file holds when it is none.
+// A data file's bytes; fewer than a data file holds when it is none (a pipe
+// or a device named like a backup is passed over at once).
 std::vector<std::uint8_t> Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<std::uint8_t> bytes;
-  char buffer[kDataFileSize + 1];
-  in.read(buffer, sizeof buffer);
-  bytes.assign(buffer, buffer + in.gcount());
-  return bytes;
+  const std::string bytes = ReadRegularFile(path.string(), kDataFileSize).bytes;
+  return {bytes.begin(), bytes.end()};
 }
 
 std::string SerialIn(const std::vector<std::uint8_t>& file) {

@@ -26,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "compare/FieldNames.h"
 #include "link/LinkEngine.h"
 #include "link/LinkTrace.h"
 
@@ -57,6 +58,7 @@ struct SequenceSetup {
   TextFn text;                          // empty: the English defaults
   LinkTrace* trace = nullptr;           // optional
   std::string tracePath;                // named in failure messages when not empty
+  FieldNames fields;                    // how a failed check names the fields: English unless set
 };
 
 // How a write ended, for whoever programs radio after radio.

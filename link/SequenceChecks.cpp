@@ -21,15 +21,12 @@ std::string Trimmed(const std::string& text) {
 
 std::string SerialOf(const TALL& all) { return Trimmed(SerialNumberText(all)); }
 
-// The channels and settings that differ, as "Channel Information 3: RX
-// Frequency: 433.00000 -> 433.00125" (what was sent, then what the radio holds).
-std::vector<std::string> DifferingFields(const TALL& sent, const TALL& stored) {
+// The channels and settings that differ, as "Channel 3: RX Frequency:
+// 433.00000 -> 433.00125" (what was sent, then what the radio holds).
+std::vector<std::string> DifferingFields(const TALL& sent, const TALL& stored, const FieldNames& fields) {
   std::vector<std::string> names;
-  for (const FieldDifference& d : DiffCodePlugs(sent, stored)) {
-    std::string name = d.window;
-    if (d.channel > 0) name += " " + std::to_string(d.channel);
-    names.push_back(name + ": " + d.caption + ": " + d.first + " -> " + d.second);
-  }
+  for (const FieldDifference& d : DiffCodePlugs(sent, stored))
+    names.push_back(fields.Label(d) + ": " + fields.Value(d, d.first) + " -> " + fields.Value(d, d.second));
   return names;
 }
 
@@ -92,7 +89,7 @@ void LinkSequence::CompareAndConclude() {
     Conclude();
     return;
   }
-  std::vector<std::string> names = DifferingFields(sent, stored);
+  std::vector<std::string> names = DifferingFields(sent, stored, setup_.fields);
   if (names.empty()) names = DifferingBlocks(sent, stored);
   names.push_back(Closing());
   Report(Status::Fail("VerifyError", Join(names)));

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "channels/ChannelCodec.h"
 #include "core/DataFile.h"
+#include "core/FileRead.h"
 #include "core/ImageDefaults.h"
 
 namespace kx7q {
@@ -51,9 +48,9 @@ void PutExamples(TALL& all) {
 }  // namespace
 
 Status LoadRadioMemory(const std::string& path, RadioMemory& memory) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Status::Fail("FileError", path + ": " + std::strerror(errno));
-  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const FileBytes file = ReadRegularFile(path, kDataFileSize);
+  if (!file.status) return file.status;
+  const std::string& bytes = file.bytes;
   // Every file the program opens will do: the extra block after the radio
   // memory may be missing.
   if (bytes.size() < static_cast<std::size_t>(kDataFileMinimumSize))

@@ -81,6 +81,7 @@ std::vector<Status> DataModuleCreate(Maindb& db, const StartupOptions& options) 
   FillRegistry(db.MacList, all);
   // 8.
   db.SettingsPath = options.settingsPath.empty() ? all.AppDir + kSettingsFileName : options.settingsPath;
+  db.SettingsReadOnly = options.settingsReadOnly;
   IniFile settings;
   if (Status loaded = settings.Load(db.SettingsPath); !loaded) unreadable.push_back(std::move(loaded));
   ReadSettings(all, settings);

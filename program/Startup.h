@@ -24,6 +24,10 @@ struct Maindb {
   // Where SysInfo.Ini is read from and written back to (AppDir, or the user's
   // configuration folder when AppDir cannot be written).
   std::string SettingsPath;
+  // The settings can be written nowhere (an installed program whose user
+  // folder cannot be made): SettingsPath is the shared default file, read
+  // and never written; closing says once that changes are not kept.
+  bool SettingsReadOnly = false;
 };
 
 // The one instance of the running program.
@@ -32,6 +36,7 @@ Maindb& Db();
 struct StartupOptions {
   std::string executablePath;   // the program's own path; AppDir is its folder
   std::string settingsPath;     // empty: AppDir + "SysInfo.Ini"
+  bool settingsReadOnly = false;  // settingsPath is only to be read (Maindb::SettingsReadOnly)
   std::string machineIdentity;  // empty: read /etc/machine-id (or the host name)
   std::string userDir;          // the user's configuration folder ('/'); empty: none
 };

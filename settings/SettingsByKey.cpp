@@ -1,6 +1,7 @@
 #include "core/TextBytes.h"
 #include "settings/SettingsByKey.h"
 
+#include <cassert>
 #include <cctype>
 
 #include "channels/EditErrors.h"
@@ -72,6 +73,60 @@ SettingKey FmBound(std::string key, std::string caption, double (*get)(const TAL
     return Status::Ok();
   };
   return s;
+}
+
+// The language-file places of each setting's window and caption. The FM scan
+// bounds share one label in the window; their captions are message texts.
+struct CaptionPlace {
+  const char* key;
+  const char* window;
+  const char* section;  // nullptr: the window's
+  const char* caption;
+};
+constexpr CaptionPlace kCaptionPlaces[] = {
+    {"squelch_level", "fOptFun", nullptr, "L1.Caption"},
+    {"tx_time_out", "fOptFun", nullptr, "L2.Caption"},
+    {"voice", "fOptFun", nullptr, "L3.Caption"},
+    {"vol_inhibit_tx", "fOptFun", nullptr, "L4.Caption"},
+    {"tone", "fOptFun", nullptr, "L5.Caption"},
+    {"incept_alarm", "fOptFun", nullptr, "L7.Caption"},
+    {"battery_save", "fOptFun", nullptr, "L11.Caption"},
+    {"power_light", "fOptFun", nullptr, "L6.Caption"},
+    {"mic_control", "fVoxFun", nullptr, "L4.Caption"},
+    {"vox_gain_level", "fVoxFun", nullptr, "L1.Caption"},
+    {"vox_delay_time", "fVoxFun", nullptr, "L2.Caption"},
+    {"vox_inhibit_on_receive", "fVoxFun", nullptr, "L3.Caption"},
+    {"key_1", "fKeyFun", nullptr, "L1.Caption"},
+    {"key_2", "fKeyFun", nullptr, "L2.Caption"},
+    {"scan_speed", "fScanFun", nullptr, "L1.Caption"},
+    {"dropout_delay_time", "fScanFun", nullptr, "L2.Caption"},
+    {"fm_scan_lower", "fScanFun", "Language", "FmScanLower"},
+    {"fm_scan_upper", "fScanFun", "Language", "FmScanUpper"},
+    {"dtmf_speed", "fDtmf", nullptr, "L1.Caption"},
+    {"first_digit_time", "fDtmf", nullptr, "L2.Caption"},
+    {"first_digit_delay", "fDtmf", nullptr, "L3.Caption"},
+    {"ptt_id", "fDtmf", nullptr, "L4.Caption"},
+    {"begin_of_tx", "fDtmf", nullptr, "L6.Caption"},
+    {"end_of_tx", "fDtmf", nullptr, "L7.Caption"},
+    {"dtmf_side_tone", "fDtmf", nullptr, "cxSideTone.Caption"},
+    {"stun_type", "fDtmf", nullptr, "L9.Caption"},
+    {"stun_code", "fDtmf", nullptr, "LA.Caption"},
+    {"serial_number", "fInfoMsg", nullptr, "lSerial.Caption"},
+    {"write_time", "fInfoMsg", nullptr, "lRadioTime.Caption"},
+    {"leave_factory_time", "fInfoMsg", nullptr, "lLeaveTime.Caption"},
+    {"password", "fPassWord", nullptr, "Label1.Caption"},
+};
+
+void PlaceCaptions(std::vector<SettingKey>& keys) {
+  for (SettingKey& s : keys) {
+    for (const CaptionPlace& p : kCaptionPlaces) {
+      if (s.key != p.key) continue;
+      s.windowName = p.window;
+      s.captionSection = p.section ? p.section : p.window;
+      s.captionKey = p.caption;
+    }
+    assert(!s.captionKey.empty() && "a setting without its caption's place");
+  }
 }
 
 std::vector<SettingKey> BuildKeys() {
@@ -150,6 +205,7 @@ std::vector<SettingKey> BuildKeys() {
   // it through Password.h.
   keys.push_back(ReadOnly("password", "PassWord", "PassWard", PasswordText));
   keys.back().inRadioMemory = false;
+  PlaceCaptions(keys);
   return keys;
 }
 

@@ -32,6 +32,12 @@ struct SettingKey {
   // False for the password: it lives outside radio memory, so neither the
   // radio nor a data file keeps it, and comparing code plugs skips it.
   bool inRadioMemory = true;
+  // Where the language files keep the texts that name the setting: the
+  // window's section ("fOptFun", whose "<section>.Caption" names the window)
+  // and the caption's section and key ("fOptFun", "L1.Caption").
+  std::string windowName = {};
+  std::string captionSection = {};
+  std::string captionKey = {};
 };
 
 // All settings in window order: optional functions, VOX, keys, scan, DTMF,

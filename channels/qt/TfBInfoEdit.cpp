@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -72,6 +73,7 @@ TfBInfoEdit::TfBInfoEdit(Maindb& db, MainOps& main, QWidget* parent) : EditWindo
   cxtbBase = new QWidget;
   cxtbBase->setObjectName(QStringLiteral("cxtbBase"));
   cxChInfo->addTab(cxtbBase, QStringLiteral("Information"));
+  cxChInfo->tabBar()->setFocusPolicy(Qt::NoFocus);  // one page: Tab goes from the channel number to RX
   outer->addWidget(cxChInfo, 1, 0, 1, 3);
   outer->setColumnStretch(2, 1);
 
@@ -193,9 +195,10 @@ void TfBInfoEdit::Decode() {
     // A form of fixed size: minimise and close, no maximise.
     const Qt::WindowFlags frame = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-    if (sub->windowFlags() != frame) sub->setWindowFlags(frame);
-    sub->move(20, 20);
-    sub->adjustSize();
+    if (sub->windowFlags() != frame) {
+      sub->setWindowFlags(frame);
+      sub->adjustSize();  // once; the window list places it
+    }
   }
   LoadChannel();
 }

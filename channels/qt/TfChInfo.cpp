@@ -175,11 +175,14 @@ void TfChInfo::Decode() {
   HideEditors();
   lNone->setText(cxRxDcts->itemText(0));
   SetupColumns();
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-    sub->move(20, 20);
-    sub->resize(formWidth_, formHeight_);
-  } else {
-    resize(formWidth_, formHeight_);
+  // Sized once; a reload (import, undo, another window's change) leaves the
+  // frame where and as large as the user has it.
+  if (!sized_) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+      sub->resize(formWidth_, formHeight_);
+    else
+      resize(formWidth_, formHeight_);
+    sized_ = qobject_cast<QMdiSubWindow*>(parentWidget()) != nullptr;
   }
   FillAllRows();
   const int row = all().CurrentChannel + 1;

@@ -118,6 +118,7 @@ class TfChInfo : public EditWindow {
   int currentCol_ = -1;
   int formWidth_ = 0;
   int formHeight_ = 520;
+  bool sized_ = false;    // the frame has its first size
   bool placing_ = false;  // a box is being filled for its cell, not changed by the user
 };
 

@@ -33,6 +33,7 @@ QTableWidget* MakeTable(const char* name, int columns, int rows, int rowHeight, 
   grid->verticalHeader()->setDefaultSectionSize(rowHeight);
   grid->setShowGrid(true);
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setTabKeyNavigation(false);  // arrows move in the codes; Tab leaves them
   grid->setSelectionMode(QAbstractItemView::SingleSelection);
   grid->setContextMenuPolicy(Qt::NoContextMenu);
   // The tables are laid out to fit whole: no scrolling, compact cells.

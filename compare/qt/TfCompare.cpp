@@ -4,14 +4,11 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
-#include "channels/ChannelColumns.h"
 #include "compare/CodePlugDiff.h"
+#include "compare/FieldNames.h"
 #include "core/DataFile.h"
-#include "i18n/IniFile.h"
-#include "i18n/Language.h"
 #include "widgets/qt/Localise.h"
 #include "widgets/qt/FileChoice.h"
 
@@ -20,46 +17,9 @@ namespace kx7q {
 namespace {
 
 constexpr int kKeyColumn = 0, kFieldColumn = 1, kProgramColumn = 2, kFileColumn = 3;
-// How often the window looks whether the code plug changed: edits come from
-// every window, from imports and undo alike.
-constexpr int kWatchMilliseconds = 300;
 constexpr QSize kWindowSize(620, 440);
 
-// The texts of a difference in the current language: list entries and the
-// grid's column titles as the language file names them.
-class ShownTexts {
- public:
-  ShownTexts(const Maindb& db) : db_(db), localised_(db.All.LanguageIndex > 0) {
-    if (localised_) file_.Load(LanguageFilePath(db.All, db.All.LanguageName));
-  }
-
-  QString Field(const FieldDifference& d) const {
-    if (d.channel == 0) return Decode(d.window) + QStringLiteral(": ") + Decode(d.caption);
-    std::string title = d.caption;
-    if (const ChannelColumn* c = FindChannelColumn(d.key.substr(d.key.find('.') + 1)))
-      title = Read("fChInfo", "BColText." + std::to_string(c->column - 1), title);
-    return Decode(db_.Language.Text("Channel")) + QStringLiteral(" %1: ").arg(d.channel) + Decode(title);
-  }
-
-  QString Value(const FieldDifference& d, const std::string& text) const {
-    if (d.list == nullptr) return QString::fromStdString(text);
-    const int index = d.list->IndexOf(text);
-    if (index < 0 || d.list->translation == ItemTranslation::None ||
-        (d.list->translation == ItemTranslation::FirstOnly && index > 0))
-      return QString::fromStdString(text);
-    return Decode(Read(d.list->window, d.list->control + "." + std::to_string(index), text));
-  }
-
- private:
-  std::string Read(const std::string& section, const std::string& key, const std::string& def) const {
-    return localised_ ? file_.Read(section, key, def) : def;
-  }
-  static QString Decode(const std::string& text) { return DecodeText(text); }
-
-  const Maindb& db_;
-  bool localised_;
-  IniFile file_;
-};
+QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
@@ -87,11 +47,6 @@ TfCompare::TfCompare(Maindb& db, MainOps& main, QWidget* parent) : EditWindow(db
   layout->addWidget(lFile);
   layout->addWidget(lSame);
   layout->addWidget(gvCompare, 1);
-
-  watch_ = new QTimer(this);
-  watch_->setInterval(kWatchMilliseconds);
-  connect(watch_, &QTimer::timeout, this, &TfCompare::RefreshIfChanged);
-  watch_->start();
 }
 
 void TfCompare::SetFile(const QString& path, const TALL& plug) {
@@ -116,19 +71,19 @@ void TfCompare::Decode() {
   const std::vector<FieldDifference> diffs = path_.isEmpty() ? std::vector<FieldDifference>{}
                                                              : DiffCodePlugs(all(), file_);
   lSame->setVisible(!path_.isEmpty() && diffs.empty());
-  const ShownTexts texts(db());
+  const FieldNames names = LanguageFieldNames(all(), Utf8Text);
   gvCompare->setRowCount(static_cast<int>(diffs.size()));
   for (int row = 0; row < static_cast<int>(diffs.size()); ++row) {
     const FieldDifference& d = diffs[static_cast<std::size_t>(row)];
-    const QString cells[] = {QString::fromStdString(d.key), texts.Field(d), texts.Value(d, d.first),
-                             texts.Value(d, d.second)};
+    const QString cells[] = {QString::fromStdString(d.key), Utf8(names.Label(d)), Utf8(names.Value(d, d.first)),
+                             Utf8(names.Value(d, d.second))};
     for (int column = 0; column < 4; ++column) gvCompare->setItem(row, column, new QTableWidgetItem(cells[column]));
   }
 }
 
 void CompareWithFileCommand(CommandContext& context) {
   const QString path = ChooseFile(context.main, context.parent,
-                                  {"odCompare", QFileDialog::AcceptOpen, "Data File(*.dat)", "dat"});
+                                  {"odCompare", QFileDialog::AcceptOpen, "DataFileFilter", "dat"});
   if (path.isEmpty()) return;
   TALL plug = context.db.All;
   const Status read = ReadDataFile(plug, context.db.MacList, context.db.FrqList, path.toStdString());

@@ -12,7 +12,6 @@
 
 class QLabel;
 class QTableWidget;
-class QTimer;
 
 namespace kx7q {
 
@@ -28,6 +27,8 @@ class TfCompare : public EditWindow {
   void SetFile(const QString& path, const TALL& plug);
   // Shows the differences again when the code plug changed since they were shown.
   void RefreshIfChanged();
+  void CodePlugChanged() override { RefreshIfChanged(); }
+  void Reload() override { RefreshIfChanged(); }
 
   QLabel* lFile;
   QLabel* lSame;
@@ -41,7 +42,6 @@ class TfCompare : public EditWindow {
   QString path_;
   TALL file_;
   TALL shown_;  // the program's code plug as last shown
-  QTimer* watch_;
   bool sized_ = false;
 };
 

@@ -16,7 +16,7 @@ namespace kx7q {
 
 namespace {
 
-constexpr const char* kCsvFilter = "CSV File(*.csv)";
+constexpr const char* kCsvFilter = "CsvFileFilter";
 
 MessageTextFn TextsOf(const Maindb& db) {
   return [&db](std::string_view key) { return DecodeText(db.Language.Text(key)).toUtf8().toStdString(); };
@@ -86,8 +86,8 @@ void ApplyImportedImage(CommandContext& context, const ImageBytes& image, const 
   const PlugState before = CaptureState(context.db.All);
   context.db.All.Image = image;
   context.db.All.Modified = true;
-  for (EditWindow* window : context.windows.Open()) window->Refresh();
-  // One step for the whole import, named after the file.
+  // One step for the whole import, named after the file; recording it shows
+  // the new image in every open window, once each.
   context.main.RecordReplacement(before, StepLabel{"StepImport", {{EncodeText(QFileInfo(path).fileName()), {}, {}}}});
 }
 

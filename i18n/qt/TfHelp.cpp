@@ -11,28 +11,48 @@
 #include <QVBoxLayout>
 
 #include "i18n/FileLookup.h"
+#include "i18n/Language.h"
 #include "widgets/qt/Localise.h"
 
 namespace kx7q {
 
+namespace {
+
+QStringList ManualNames(const TALL& all) {
+  return {QStringLiteral("Manual_") + DecodeText(all.LanguageName) + QStringLiteral(".html"),
+          QStringLiteral("Manual_English.html")};
+}
+
+}  // namespace
+
 // The manual of the program's language, else the English one: beside the
 // program or in the installed shared folder.
 QString ManualPath(const TALL& all) {
-  for (const QString& name : {QStringLiteral("Manual_") + DecodeText(all.LanguageName) + QStringLiteral(".html"),
-                              QStringLiteral("Manual_English.html")}) {
+  for (const QString& name : ManualNames(all)) {
     const std::string path = FindShippedFile(all, EncodeText(name));
-    if (!path.empty()) return QString::fromStdString(path);
+    if (!path.empty()) return DecodeText(path);
   }
   return {};
 }
 
-TfHelp::TfHelp(const Maindb& db, QWidget* parent) : QWidget(parent, Qt::Window) {
+QStringList ManualPlaces(const TALL& all) {
+  QStringList places;
+  for (const QString& name : ManualNames(all))
+    for (const std::string& place : ShippedFilePlaces(all, EncodeText(name)))
+      if (!places.contains(DecodeText(place))) places << DecodeText(place);
+  return places;
+}
+
+TfHelp::TfHelp(const Maindb& db, QWidget* parent) : QMainWindow(parent, Qt::Window) {
   setObjectName(QStringLiteral("fHelp"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Help"));
+  setWindowRole(QStringLiteral("help"));
+  auto* page = new QWidget(this);
+  setCentralWidget(page);
 
   auto button = [this](const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), this);
+    auto* b = new QPushButton(QString::fromLatin1(caption), centralWidget());
     b->setObjectName(QString::fromLatin1(name));
     b->setAutoDefault(false);
     return b;
@@ -40,14 +60,15 @@ TfHelp::TfHelp(const Maindb& db, QWidget* parent) : QWidget(parent, Qt::Window) 
   btnBack = button("btnBack", "&Back");
   btnForward = button("btnForward", "&Forward");
   btnHome = button("btnHome", "&Home");
-  auto* findLabel = new QLabel(QStringLiteral("&Find:"), this);
+  btnClose = button("btnClose", "&Close");
+  auto* findLabel = new QLabel(QStringLiteral("&Find:"), page);
   findLabel->setObjectName(QStringLiteral("lFind"));
-  edFind = new QLineEdit(this);
+  edFind = new QLineEdit(page);
   edFind->setObjectName(QStringLiteral("edFind"));
   edFind->setClearButtonEnabled(true);
   findLabel->setBuddy(edFind);
 
-  tbManual = new QTextBrowser(this);
+  tbManual = new QTextBrowser(page);
   tbManual->setObjectName(QStringLiteral("tbManual"));
   tbManual->setOpenExternalLinks(true);  // the manual's own links stay in the window
 
@@ -58,7 +79,8 @@ TfHelp::TfHelp(const Maindb& db, QWidget* parent) : QWidget(parent, Qt::Window) 
   bar->addStretch(1);
   bar->addWidget(findLabel);
   bar->addWidget(edFind);
-  auto* layout = new QVBoxLayout(this);
+  bar->addWidget(btnClose);
+  auto* layout = new QVBoxLayout(page);
   layout->addLayout(bar);
   layout->addWidget(tbManual, 1);
 
@@ -73,14 +95,25 @@ TfHelp::TfHelp(const Maindb& db, QWidget* parent) : QWidget(parent, Qt::Window) 
     edFind->setFocus();
     edFind->selectAll();
   });
+  connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
   btnBack->setEnabled(false);
   btnForward->setEnabled(false);
 
   LocaliseWindow(this, db.All, false);
   const QString path = ManualPath(db.All);
-  if (!path.isEmpty()) tbManual->setSource(QUrl::fromLocalFile(path));
+  if (!path.isEmpty()) {
+    tbManual->setSource(QUrl::fromLocalFile(path));
+  } else {
+    // Plain words instead of an empty page: what is missing and where it was looked for.
+    QString text = DecodeText(db.Language.Text("NoManual"));
+    for (const QString& place : ManualPlaces(db.All)) text += QStringLiteral("\n  ") + place;
+    tbManual->setPlainText(text);
+  }
   // The manual's own title names the window, in the manual's language.
   if (!tbManual->documentTitle().isEmpty()) setWindowTitle(tbManual->documentTitle());
+  setAccessibleName(windowTitle());
   resize(820, 700);
 }
 

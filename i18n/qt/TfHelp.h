@@ -6,9 +6,12 @@
 // other places open in the desktop's browser.
 //
 // The manual is Manual_<LanguageName>.html beside the program, else
-// Manual_English.html. One help window at a time; Help Topics raises it.
+// Manual_English.html; without either the window says so and names the
+// places it looked in. One help window at a time; Help Topics raises it.
+// A main window of its own, so desktops and screen readers see a named
+// window; Close and Escape close it.
 
-#include <QWidget>
+#include <QMainWindow>
 
 #include "program/Startup.h"
 
@@ -20,8 +23,10 @@ namespace kx7q {
 
 // The manual shown for the current language, or empty when none is there.
 QString ManualPath(const TALL& all);
+// Every place ManualPath looks in, in order.
+QStringList ManualPlaces(const TALL& all);
 
-class TfHelp : public QWidget {
+class TfHelp : public QMainWindow {
   Q_OBJECT
  public:
   // A top-level window (parent only owns it); the manual is loaded at once.
@@ -34,6 +39,7 @@ class TfHelp : public QWidget {
   QPushButton* btnBack;
   QPushButton* btnForward;
   QPushButton* btnHome;
+  QPushButton* btnClose;
   QLineEdit* edFind;
 };
 

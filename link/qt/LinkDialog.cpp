@@ -50,6 +50,7 @@ SequenceSetup LinkDialog::Setup(LinkDirection direction) {
   SequenceSetup setup;
   // The sequence composes its lines in UTF-8, as the message box reads them.
   setup.text = [this](std::string_view key) { return DecodeText(db_.Language.Text(key)).toStdString(); };
+  setup.fields = LanguageFieldNames(db_.All, Utf8Text);
   if (direction == LinkDirection::Write) {
     setup.safe = {db_.All.SafeBackup, db_.All.SafeVerify};
     // Practice on Setup / Virtual Radio never costs the backup of a real radio.

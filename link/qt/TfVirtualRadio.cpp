@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "widgets/qt/FileChoice.h"
 #include "widgets/qt/Localise.h"
 #include "widgets/qt/ModelBandBoxes.h"
 #include "link/RadioFaultTable.h"
@@ -35,7 +36,7 @@ TfVirtualRadio::TfVirtualRadio(Maindb& db, QWidget* parent) : QDialog(parent), d
   setObjectName("fVirtualRadio");
   setWindowTitle("Virtual Radio");
   chooseFile = [this] {
-    return QFileDialog::getOpenFileName(this, QString(), QString(), "Data File(*.dat)");
+    return QFileDialog::getOpenFileName(this, QString(), QString(), FilterText(&db_.Language, "DataFileFilter"));
   };
 
   lModel = new QLabel("Model Type: ", this);
@@ -138,6 +139,33 @@ TfVirtualRadio::TfVirtualRadio(Maindb& db, QWidget* parent) : QDialog(parent), d
 }
 
 bool TfVirtualRadio::Pace() const { return cbPace->isChecked(); }
+
+VirtualRadioChoice TfVirtualRadio::Choice() const {
+  VirtualRadioChoice choice{cbModel->currentText(), cbBand->currentText(), rbFile->isChecked(), eFile->text(), {},
+                            cbPace->isChecked()};
+  for (const FaultControls& row : faultRows_)
+    if (row.check->isChecked()) choice.faults.insert(row.check->objectName(), ValueText(row.value));
+  return choice;
+}
+
+void TfVirtualRadio::ShowChoice(const VirtualRadioChoice& choice) {
+  if (const int model = cbModel->findText(choice.model); model >= 0) {
+    cbModel->setCurrentIndex(model);
+    cbModelChange();
+  }
+  if (const int band = cbBand->findText(choice.band); band >= 0) cbBand->setCurrentIndex(band);
+  eFile->setText(choice.file);
+  (choice.fromFile ? rbFile : rbNew)->setChecked(true);
+  for (const FaultControls& row : faultRows_) {
+    const auto fault = choice.faults.constFind(row.check->objectName());
+    row.check->setChecked(fault != choice.faults.constEnd());
+    if (fault == choice.faults.constEnd() || row.value == nullptr) continue;
+    if (auto* spin = qobject_cast<QSpinBox*>(row.value)) spin->setValue(fault->toInt());
+    if (auto* edit = qobject_cast<QLineEdit*>(row.value)) edit->setText(*fault);
+  }
+  cbPace->setChecked(choice.pace);
+  UpdateEnabled();
+}
 
 void TfVirtualRadio::cbModelChange() { FillBandBox(cbBand, db_.MacList, cbModel); }
 

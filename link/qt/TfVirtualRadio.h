@@ -9,6 +9,7 @@
 
 #include "program/Startup.h"
 #include "link/VirtualRadio.h"
+#include "link/qt/VirtualRadioChoice.h"
 
 class QCheckBox;
 class QComboBox;
@@ -31,6 +32,10 @@ class TfVirtualRadio : public QDialog {
   const RadioMemory& Memory() const { return memory_; }
   const RadioFaults& Faults() const { return faults_; }
   bool Pace() const;
+
+  // The dialog's choices, to be shown again for the radio they started.
+  VirtualRadioChoice Choice() const;
+  void ShowChoice(const VirtualRadioChoice& choice);
 
   // Asks for the data file; empty when cancelled (replaced by tests).
   std::function<QString()> chooseFile;

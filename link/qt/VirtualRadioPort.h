@@ -14,6 +14,7 @@
 #include "core/CodePlug.h"
 #include "core/Status.h"
 #include "link/VirtualRadio.h"
+#include "link/qt/VirtualRadioChoice.h"
 
 namespace kx7q {
 
@@ -35,6 +36,10 @@ class VirtualRadioPort : public QObject {
   // The port dialog has closed: the radio stops when another port was chosen.
   void PortChosen();
 
+  // What the dialog chose for the running radio; shown when it opens again.
+  void Remember(const VirtualRadioChoice& choice) { choice_ = choice; }
+  const VirtualRadioChoice* RunningChoice() const { return host_ ? &choice_ : nullptr; }
+
   bool Running() const { return host_ != nullptr; }
   QString PortName() const { return portName_; }  // empty when not running
   QString DevicePath() const;
@@ -45,6 +50,7 @@ class VirtualRadioPort : public QObject {
   std::unique_ptr<VirtualRadioHost> host_;
   QString portName_;
   std::string replacedPort_;
+  VirtualRadioChoice choice_;
 };
 
 }  // namespace kx7q

@@ -1,5 +1,6 @@
 #include "print/qt/ReportPainter.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFontDatabase>
 #include <QPageLayout>
@@ -8,8 +9,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <cerrno>
 
+#include "core/AtomicFile.h"
 #include "print/ReportTemplate.h"
 
 namespace kx7q {
@@ -159,31 +160,21 @@ Status ExportReportPdf(const ReportTables& tables, const QString& path, const QD
                        const QPageRanges& pages) {
   // Pages beyond the report's end: the file is left alone.
   if (PagesToPrint(tables, paper, pages).empty()) return Status::Fail("PrintError", path.toStdString());
-  // The file is opened here, so that a failure can say why (no such folder,
-  // no permission, disk full).
-  QFile file(path);
-  // The system's reason as a reason line of the message texts when the
-  // failing call left one, else Qt's own words.
-  auto failed = [&](int error) {
-    if (error != 0) return FileFailure("FileError", path.toStdString(), error);
-    const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : QString();
-    return Status::Fail("FileError", (reason.isEmpty() ? path : path + QStringLiteral(": ") + reason).toStdString());
-  };
-  errno = 0;
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return failed(errno);
+  // Drawn in memory, then saved like every file: a kill or a full disk half
+  // way leaves the old report, never an empty or cut one.
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
   {
-    QPdfWriter writer(&file);
+    QPdfWriter writer(&pdf);
     // Drawn from the paper's corner: the template has its own margins.
     writer.setPageLayout(QPageLayout(paper.pageSize(), paper.orientation(), QMarginsF(), QPageLayout::Millimeter));
     writer.setPageRanges(pages);
     writer.setCreator(QStringLiteral("kx7q"));
-    if (!PaintReport(writer, tables, now)) return failed(0);
+    if (!PaintReport(writer, tables, now)) return Status::Fail("PrintError", path.toStdString());
   }
-  errno = 0;
-  file.close();  // flushes: a full disk shows here
-  const int closeError = errno;
-  if (file.error() != QFileDevice::NoError) return failed(closeError);
-  return Status::Ok();
+  const QByteArray& bytes = pdf.data();
+  return WriteFileAtomically(QFile::encodeName(path).toStdString(),
+                             std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace kx7q

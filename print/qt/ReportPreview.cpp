@@ -11,6 +11,7 @@
 #include <QPrintPreviewWidget>
 #include <QToolBar>
 
+#include "widgets/qt/FileChoice.h"
 #include "widgets/qt/Localise.h"
 #include "print/qt/ReportPainter.h"
 
@@ -67,7 +68,7 @@ TfReportPreview::TfReportPreview(std::unique_ptr<QPrinter> printer, Maindb& db, 
   chooseExportFile = [this] {
     const QDir folder(exportFolder.isEmpty() ? QDir::homePath() : exportFolder);
     QFileDialog dialog(this, export_->text(), folder.filePath(QStringLiteral("kx7q-report.pdf")),
-                       QStringLiteral("PDF (*.pdf)"));
+                       FilterText(&db_.Language, "PdfFileFilter"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The dialog adds ".pdf" to a bare name itself, so that it also asks
     // before replacing an existing "name.pdf".

@@ -14,7 +14,6 @@ namespace kx7q {
 
 namespace {
 // Where every function window appears in the main window's client area.
-constexpr QPoint kWindowPlace(20, 20);
 constexpr int kMaxColumns = 8;
 }  // namespace
 
@@ -121,13 +120,8 @@ bool FunctionWindowLayout::eventFilter(QObject* watched, QEvent* event) {
         sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     } else if (event->type() == QEvent::Show) {
-      if (auto* sub = qobject_cast<QMdiSubWindow*>(window_.parentWidget())) {
-        FitFrame();
-        // Placed when it first appears; restoring it from a minimised state
-        // puts it back where the user left it.
-        if (!placed_) sub->move(kWindowPlace);
-        placed_ = true;
-      }
+      // The window list places the frame when it first appears.
+      if (qobject_cast<QMdiSubWindow*>(window_.parentWidget()) != nullptr) FitFrame();
     } else if (event->type() == QEvent::Resize) {
       FitFrame();
     }

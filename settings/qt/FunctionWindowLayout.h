@@ -74,7 +74,6 @@ class FunctionWindowLayout : public QObject {
   int nextRow_[8] = {};
   std::vector<Row> rows_;
   bool fitting_ = false;
-  bool placed_ = false;
 };
 
 // A drop-down list filled with the entries of a value list: the control name

@@ -95,7 +95,7 @@ TEST_F(CliCsv, ImportReportsWhatIsLeftOutOrChanged) {
   EXPECT_EQ(r.err, report);
   EXPECT_EQ(dir.Bytes("a.dat"), before);
   r = Cli("show --json out.dat");
-  EXPECT_NE(r.out.find("{\"number\": 5, \"rx\": \"446.00000\", \"tx\": \"446.00000\", \"decode\": \"\", "
+  EXPECT_NE(r.out.find("{\"number\": 5, \"rx\": \"446.00000\", \"tx\": \"446.00000\", \"decode\": null, "
                        "\"encode\": \"69.4\""),
             std::string::npos)
       << r.out;
@@ -137,7 +137,7 @@ TEST_F(CliCsv, RefusedFilesChangeNothing) {
           "kx7q-cli: nothing changed in out.dat\n"},
       {"import-csv big.csv a.dat", 1,
        "kx7q-cli: The file is too large for a channel list. (big.csv: a channel list has at most 1048576 bytes.)\n"},
-      {"import-csv missing.csv a.dat", 1, "kx7q-cli: The file cannot be read or written. (missing.csv: No such file or directory)\n"},
+      {"import-csv missing.csv a.dat", 1, "kx7q-cli: The file cannot be read or written. (missing.csv: there is no such file or folder.)\n"},
       {"import-csv bad.csv", 2, nullptr},
   };
   for (const Case& c : cases) {

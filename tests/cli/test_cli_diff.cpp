@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/CliFixture.h"
 
 namespace kx7q {
@@ -43,9 +45,27 @@ TEST_F(CliDiff, AChannelFieldAndASetting) {
   EXPECT_EQ(r.out,
             "{\"format\": 2, \"files\": [\"a.dat\", \"b.dat\"], \"equal\": false,\n \"differences\": [\n"
             "  {\"key\": \"ch2.decode\", \"window\": \"Channel Information\", \"field\": \"QT/DQT Dec\", "
-            "\"channel\": 2, \"first\": \"67.0\", \"second\": null},\n"
+            "\"label\": \"Channel 2: QT/DQT Dec\", \"channel\": 2, \"first\": \"67.0\", \"second\": null},\n"
             "  {\"key\": \"squelch_level\", \"window\": \"Optional Function\", \"field\": \"Squelch level\", "
-            "\"channel\": null, \"first\": \"5\", \"second\": \"7\"}\n ]}\n");
+            "\"label\": \"Optional Function: Squelch level\", \"channel\": null, \"first\": \"5\", \"second\": \"7\"}\n"
+            " ]}\n");
+}
+
+// In Chinese the fields are named with the Chinese captions, as the windows
+// name them; the keys stay the same.
+TEST_F(CliDiff, FieldsAreNamedInTheProgramsLanguage) {
+  std::filesystem::copy_file(std::string(KX7Q_BIN_DIR) + "/Chinese.Ini", dir.File("Chinese.Ini"));
+  dir.PutText("SysInfo.Ini", "[SysInfo]\nLanguage=English|Chinese\nDefaultLanguage=1\n");
+  ASSERT_EQ(Cli("set b.dat ch2.decode=None squelch_level=7").status, 0);
+  test::CliRun r = Cli("diff a.dat b.dat");
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_NE(r.out.find("信道 2: 亚音解码"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("可选功能: 静噪等级  squelch_level"), std::string::npos) << r.out;
+  r = Cli("diff --json a.dat b.dat");
+  EXPECT_NE(r.out.find("\"key\": \"squelch_level\", \"window\": \"可选功能\", \"field\": \"静噪等级\", "
+                       "\"label\": \"可选功能: 静噪等级\""),
+            std::string::npos)
+      << r.out;
 }
 
 TEST_F(CliDiff, TroubleIsStatusTwo) {

@@ -196,22 +196,22 @@ bool AsOrdinaryUser(const std::function<bool()>& check) {
 }
 
 // A data file the user may write, in a folder the user may not (a shared
-// folder, a mounted card): the save writes the file in place.
-TEST_F(DataFileTest, SaveInAFolderThatCannotBeWrittenWritesTheFileInPlace) {
-  dir.PutText("radio.dat", std::string(600, 'x'));  // longer than a data file
+// folder): there is no temporary file to be had, and writing over the file in
+// place could leave a mix of old and new, so the save is refused and says why.
+TEST_F(DataFileTest, SaveInAFolderThatCannotBeWrittenIsRefusedAndKeepsTheFile) {
+  const std::string old(600, 'x');
+  dir.PutText("radio.dat", old);
   ::chmod(path.c_str(), 0666);
   ::chmod(dir.path().c_str(), 0555);
   f.all.Modified = true;
-  const bool saved = AsOrdinaryUser([&] {
+  const bool refused = AsOrdinaryUser([&] {
     if (::access(dir.path().c_str(), W_OK) == 0) return false;  // the case is not made
-    return WriteDataFile(f.all, path, kSaveTime).ok() && !f.all.Modified;
+    const Status status = WriteDataFile(f.all, path, kSaveTime);
+    return status.key == "FileError" && status.reason == "WhyFolderNotWritable" && f.all.Modified;
   });
   ::chmod(dir.path().c_str(), 0755);
-  EXPECT_TRUE(saved);
-  const auto bytes = dir.Bytes("radio.dat");
-  ASSERT_EQ(bytes.size(), 464u);
-  EXPECT_EQ(bytes[0], 'P');
-  EXPECT_EQ(bytes[20], f.all.Image[20]);
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(dir.Text("radio.dat"), old);
   int entries = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;
   EXPECT_EQ(entries, 1);

@@ -28,10 +28,11 @@ inline RadioMemory RadioOnBand(std::uint8_t bandCode = 0xF3) {
 // A write sequence on the bench; backups are kept in memory.
 struct SafeBench {
   explicit SafeBench(SafeWriteOptions safe, RadioFaults faults = {}, LinkDirection direction = LinkDirection::Write,
-                     RadioMemory memory = RadioOnBand())
+                     RadioMemory memory = RadioOnBand(), FieldNames fields = {})
       : bench(direction, std::move(faults), memory), trace(traceText, [this] { return bench.timers.now; }) {
     SequenceSetup setup;
     setup.safe = safe;
+    setup.fields = std::move(fields);
     setup.keepBackup = [this](TALL& radio, std::string& path) {
       if (!keepResult) return keepResult;
       path = "/backups/" + std::to_string(kept.size() + 1) + ".dat";

@@ -6,6 +6,7 @@
 
 #include "SafeBench.h"
 #include "channels/ChannelEdit.h"
+#include "support/LanguageFiles.h"
 
 namespace kx7q {
 namespace {
@@ -139,16 +140,19 @@ TEST(SafeWrite, CorruptedByteIsFoundAndNamedWithTheBackup) {
   struct Case {
     int address;
     const char* named;
+    FieldNames fields;
   };
+  const FieldNames chinese(test::SourceLanguageFile("Chinese"), [](std::string_view s) { return std::string(s); });
   const Case cases[] = {
-      {0x011, "Channel Information 1: RX Frequency: 433.12500 -> "},
-      {0x005, "0x000-0x007"},  // a byte that no window shows is named by its block
+      {0x011, "Channel 1: RX Frequency: 433.12500 -> ", {}},
+      {0x011, "信道 1: 接收频率: 433.12500 -> ", chinese},  // the fields named in the user's language
+      {0x005, "0x000-0x007", {}},  // a byte that no window shows is named by its block
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.address);
+    SCOPED_TRACE(c.named);
     RadioFaults faults;
     faults.corruptAddress = c.address;
-    SafeBench s({true, true}, faults);
+    SafeBench s({true, true}, faults, LinkDirection::Write, test::RadioOnBand(), c.fields);
     NewChannel(s.bench.all, 1, "433.12500");
     s.ShowAndOk();
     s.bench.Run(30000);

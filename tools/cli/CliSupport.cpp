@@ -26,7 +26,7 @@ std::string ToolPath() {
 
 std::string MessageText(std::string_view key) {
   // The language file's 8-bit text (GBK for Chinese), as the terminal's UTF-8.
-  return DecodeText(Db().Language.Text(key)).toUtf8().toStdString();
+  return Utf8Text(Db().Language.Text(key));
 }
 
 std::string MessageOf(const Status& status) {

@@ -5,9 +5,11 @@
 #include "program/Startup.h"
 #include "channels/ChannelColumns.h"
 #include "compare/CodePlugDiff.h"
+#include "compare/FieldNames.h"
 #include "tools/cli/CliSupport.h"
 #include "tools/cli/Commands.h"
 #include "tools/cli/Json.h"
+#include "widgets/qt/Localise.h"
 
 namespace kx7q::cli {
 
@@ -19,10 +21,14 @@ const char* const kDiffHelp =
     "windows show them (the texts of 'kx7q-cli show'). A programmed channel shows\n"
     "\"None\" for no tone and \"\" for no TX frequency; an empty channel shows \"\"\n"
     "in every field. The password, which data files do not keep, is not compared.\n"
+    "Fields are named as the windows name them, in the program's language\n"
+    "(\"Channel 3: RX Frequency\").\n"
     "  --json   one JSON object for scripts: {\"format\": 2, \"files\": [A, B],\n"
     "           \"equal\": BOOL, \"differences\": [{\"key\", \"window\", \"field\",\n"
-    "           \"channel\", \"first\", \"second\"}, ...]}; \"channel\" is null for a\n"
-    "           setting; the values follow show --json: null for no tone, no TX\n"
+    "           \"label\", \"channel\", \"first\", \"second\"}, ...]}; \"channel\" is\n"
+    "           null for a setting; \"window\", \"field\" and \"label\" are in the\n"
+    "           program's language, \"key\" is the same in every language; the\n"
+    "           values follow show --json: null for no tone, no TX\n"
     "           frequency and every field of an empty channel, texts without\n"
     "           padding blanks (a field that is null in both, no tone against an\n"
     "           empty channel, is left out).\n"
@@ -35,30 +41,37 @@ namespace {
 constexpr int kExitDiffer = 1;
 constexpr int kExitTrouble = 2;
 
-// "Channel 3: QT/DQT Dec", "Optional Function: Squelch level".
-std::string Label(const FieldDifference& d) {
-  return (d.channel > 0 ? "Channel " + std::to_string(d.channel) : d.window) + ": " + d.caption;
-}
-
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
+// Display width: a Chinese character takes two columns of the terminal.
+std::size_t Columns(const std::string& text) {
+  std::size_t columns = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if ((c & 0xC0) == 0x80) continue;  // continuation byte
+    columns += c >= 0xE0 ? 2 : 1;
+  }
+  return columns;
+}
+
 std::string Padded(std::string text, std::size_t width) {
-  if (text.size() < width) text.resize(width, ' ');
+  const std::size_t columns = Columns(text);
+  if (columns < width) text.append(width - columns, ' ');
   return text;
 }
 
-void PrintText(std::ostream& out, const std::vector<FieldDifference>& diffs, const std::string& a,
-               const std::string& b) {
+void PrintText(std::ostream& out, const std::vector<FieldDifference>& diffs, const FieldNames& names,
+               const std::string& a, const std::string& b) {
   if (diffs.empty()) return;
   std::size_t label = 5, key = 3, first = a.size();
   for (const FieldDifference& d : diffs) {
-    label = std::max(label, Label(d).size());
+    label = std::max(label, Columns(names.Label(d)));
     key = std::max(key, d.key.size());
     first = std::max(first, Quoted(d.first).size());
   }
   out << Padded("Field", label) << "  " << Padded("Key", key) << "  " << Padded(a, first) << "  " << b << "\n";
   for (const FieldDifference& d : diffs)
-    out << Padded(Label(d), label) << "  " << Padded(d.key, key) << "  " << Padded(Quoted(d.first), first) << "  "
+    out << Padded(names.Label(d), label) << "  " << Padded(d.key, key) << "  " << Padded(Quoted(d.first), first) << "  "
         << Quoted(d.second) << "\n";
 }
 
@@ -70,8 +83,8 @@ std::string JsonValue(const TALL& plug, const FieldDifference& d, const std::str
   return JsonText(text);
 }
 
-void PrintJson(std::ostream& out, const std::vector<FieldDifference>& diffs, const TALL (&plugs)[2],
-               const std::string& a, const std::string& b) {
+void PrintJson(std::ostream& out, const std::vector<FieldDifference>& diffs, const FieldNames& names,
+               const TALL (&plugs)[2], const std::string& a, const std::string& b) {
   out << "{\"format\": " << kJsonFormat << ", \"files\": [" << JsonString(a) << ", " << JsonString(b)
       << "], \"equal\": "
       << (diffs.empty() ? "true" : "false") << ",\n \"differences\": [";
@@ -81,7 +94,8 @@ void PrintJson(std::ostream& out, const std::vector<FieldDifference>& diffs, con
     // No tone against an empty channel: null both; the channel's rx tells.
     if (first == second) continue;
     out << (firstEntry ? "\n" : ",\n") << "  {\"key\": " << JsonString(d.key) << ", \"window\": "
-        << JsonString(d.window) << ", \"field\": " << JsonString(d.caption)
+        << JsonString(names.Window(d)) << ", \"field\": " << JsonString(names.Caption(d))
+        << ", \"label\": " << JsonString(names.Label(d))
         << ", \"channel\": " << (d.channel > 0 ? std::to_string(d.channel) : "null")
         << ", \"first\": " << first << ", \"second\": " << second << "}";
     firstEntry = false;
@@ -114,10 +128,11 @@ int RunDiff(const Args& args) {
     plugs[i] = Db().All;
   }
   const std::vector<FieldDifference> diffs = DiffCodePlugs(plugs[0], plugs[1]);
+  const FieldNames names = LanguageFieldNames(Db().All, Utf8Text);
   if (json)
-    PrintJson(std::cout, diffs, plugs, files[0], files[1]);
+    PrintJson(std::cout, diffs, names, plugs, files[0], files[1]);
   else
-    PrintText(std::cout, diffs, files[0], files[1]);
+    PrintText(std::cout, diffs, names, files[0], files[1]);
   return diffs.empty() ? kExitOk : kExitDiffer;
 }
 

@@ -16,8 +16,9 @@ namespace kx7q::cli {
 // The convention's version: 2 since tones and padding follow it.
 inline constexpr int kJsonFormat = 2;
 
-// text as a JSON string literal, quotes included; control characters and
-// bytes above 0x7E are written as \u escapes (the byte read as Latin-1).
+// text as a JSON string literal, quotes included. UTF-8 text (a Chinese
+// caption) goes in as it is; control characters, and the bytes above 0x7E of
+// a text that is no UTF-8, are written as \u escapes (the byte read as Latin-1).
 std::string JsonString(std::string_view text);
 
 // A shown text as JSON: trimmed of padding blanks.

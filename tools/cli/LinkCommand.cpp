@@ -14,6 +14,7 @@
 #include "link/qt/LinkSession.h"
 #include "link/qt/VirtualRadioHost.h"
 #include "tools/cli/CliSupport.h"
+#include "widgets/qt/Localise.h"
 
 namespace kx7q::cli {
 namespace {
@@ -90,6 +91,7 @@ TransferResult RunTransfer(LinkDirection direction, const std::string& port, con
   const bool reading = direction == LinkDirection::Read;
   SequenceSetup setup;
   setup.text = [](std::string_view key) { return MessageText(key); };
+  setup.fields = LanguageFieldNames(db.All, Utf8Text);
   std::ofstream traceFile;
   std::unique_ptr<LinkTrace> trace;
   if (!options.tracePath.empty()) {

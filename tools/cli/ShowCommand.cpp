@@ -1,7 +1,6 @@
 // kx7q-cli show: a data file as the windows show it, as text or as JSON.
 
 #include <algorithm>
-#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <sstream>
@@ -10,6 +9,7 @@
 #include "channels/ChannelColumns.h"
 #include "channels/ToneTables.h"
 #include "core/DataFile.h"
+#include "core/FileRead.h"
 #include "settings/SettingsByKey.h"
 #include "tools/cli/CliSupport.h"
 #include "tools/cli/Commands.h"
@@ -71,8 +71,8 @@ void PrintText(std::ostream& out, const std::string& path) {
   out << "Model: " << all.ModelName << "\n";
   out << "Band:  " << all.BandText << "\n";
   FileHeader header{};
-  std::ifstream in(path, std::ios::binary);
-  if (in.read(reinterpret_cast<char*>(header.data()), header.size())) {
+  if (const FileBytes file = ReadRegularFile(path, header.size()); file.bytes.size() == header.size()) {
+    std::copy(file.bytes.begin(), file.bytes.end(), header.begin());
     const DecodedHeader h = DecodeFileHeader(header);
     out << "Saved: " << h.saveTime << " (header model \"" << h.modelText << "\", band digits " << h.bandDigits
         << ")\n";

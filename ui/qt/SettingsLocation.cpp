@@ -16,19 +16,19 @@ bool IsWritableFolder(const QString& folder) {
   return probe.open();
 }
 
-QString ChooseSettingsPath(const QString& appDir, const QString& userDir, const QString& defaults,
-                           bool besideProgram) {
+SettingsChoice ChooseSettingsPath(const QString& appDir, const QString& userDir, const QString& defaults,
+                                  bool besideProgram) {
   const QString name = QString::fromLatin1(kSettingsFileName);
-  if (besideProgram) return appDir + name;
+  if (besideProgram) return {appDir + name, false};
   const QString user = userDir + name;
   QDir().mkpath(userDir);
   const bool shipped = !defaults.isEmpty() && QFileInfo::exists(defaults);
   if (!QFileInfo::exists(user) && shipped) QFile::copy(defaults, user);
   // No user folder to be had: the shipped settings still apply (port table,
   // language); only keeping changes is impossible.
-  if (!QFileInfo::exists(user) && shipped) return defaults;
+  if (!QFileInfo::exists(user)) return {shipped ? defaults : user, !IsWritableFolder(userDir)};
   QFile(user).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-  return user;
+  return {user, false};
 }
 
 QString UserConfigFolder() {
@@ -49,9 +49,10 @@ StartupOptions ProgramStartupOptions(const std::string& executablePath) {
   // read-only file in a writable folder is still replaced by the atomic save,
   // so the folder decides.
   const bool installed = defaults.rfind(folders.DataDir, 0) == 0;
-  options.settingsPath = ChooseSettingsPath(appDir, QString::fromStdString(options.userDir),
-                                            QString::fromStdString(defaults), !installed && IsWritableFolder(appDir))
-                             .toStdString();
+  const SettingsChoice choice = ChooseSettingsPath(appDir, QString::fromStdString(options.userDir),
+                                                  QString::fromStdString(defaults), !installed && IsWritableFolder(appDir));
+  options.settingsPath = choice.path.toStdString();
+  options.settingsReadOnly = choice.readOnly;
   return options;
 }
 

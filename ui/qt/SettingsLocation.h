@@ -14,12 +14,19 @@ namespace kx7q {
 // permission bits).
 bool IsWritableFolder(const QString& folder);
 
+struct SettingsChoice {
+  QString path;
+  bool readOnly = false;  // nowhere to write them: path is read, never written
+};
+
 // The settings path to use. appDir and userDir end with '/'. Unless the
 // settings go beside the program, userDir is created and, if it has no
 // SysInfo.Ini yet, the file `defaults` (the shipped SysInfo.Ini; empty: none)
-// is copied there; when that cannot be done, `defaults` is used as it is.
-QString ChooseSettingsPath(const QString& appDir, const QString& userDir, const QString& defaults,
-                           bool besideProgram);
+// is copied there. When userDir cannot be written, the settings are kept
+// read-only: `defaults` as it is (or the user's path, which is then never
+// made), so that an installed program never writes into its shared folder.
+SettingsChoice ChooseSettingsPath(const QString& appDir, const QString& userDir, const QString& defaults,
+                                  bool besideProgram);
 
 // The user's configuration folder: the standard configuration folder + "kx7q/".
 QString UserConfigFolder();

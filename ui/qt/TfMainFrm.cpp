@@ -1,6 +1,7 @@
 #include "ui/qt/TfMainFrm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
@@ -26,12 +27,14 @@
 #include "link/qt/VirtualRadioPort.h"
 #include "link/qt/TfSetPort.h"
 #include "widgets/qt/Artwork.h"
+#include "widgets/qt/FieldHistoryKeys.h"
+#include "widgets/qt/FileChoice.h"
 #include "ui/qt/CommandTable.h"
 
 namespace kx7q {
 namespace {
 
-const char* const kDataFilter = "Data File(*.dat)";
+const char* const kDataFilter = "DataFileFilter";
 
 }  // namespace
 
@@ -43,7 +46,7 @@ TfMainFrm::TfMainFrm(Maindb& db, QWidget* parent) : QMainWindow(parent), db_(db)
   // The file dialogs start where the user works (DialogFolder), never in the
   // folder the program happened to be started from.
   chooseOpenFile = [this] {
-    QFileDialog dialog(this, QString(), DialogFolder(), kDataFilter);
+    QFileDialog dialog(this, QString(), DialogFolder(), FilterText(&db_.Language, kDataFilter));
     dialog.setObjectName("odOpen");
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -52,7 +55,7 @@ TfMainFrm::TfMainFrm(Maindb& db, QWidget* parent) : QMainWindow(parent), db_(db)
     return dialog.selectedFiles().first();
   };
   chooseSaveFile = [this] {
-    QFileDialog dialog(this, QString(), DialogFolder(), kDataFilter);
+    QFileDialog dialog(this, QString(), DialogFolder(), FilterText(&db_.Language, kDataFilter));
     dialog.setObjectName("sdSave");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("dat");  // "radio" becomes "radio.dat"
@@ -105,8 +108,13 @@ TfMainFrm::TfMainFrm(Maindb& db, QWidget* parent) : QMainWindow(parent), db_(db)
   Timer_->start();
 
   // Undo and Redo follow the history of the code plug.
-  db_.History.changed = [this] { UpdateHistoryActions(); };
+  db_.History.changed = [this] {
+    UpdateHistoryActions();
+    for (EditWindow* window : windows_->Open()) window->CodePlugChanged();
+  };
   UpdateHistoryActions();
+  // Their keys reach the history from inside text fields too.
+  qApp->installEventFilter(new FieldHistoryKeys(this, *this));
 
   setWindowTitle(DecodeText(db_.All.ModelBaseName));
   resize(1024, 720);
@@ -193,8 +201,14 @@ void TfMainFrm::WriteSettingsBack() {
     ReportFileFailure(Status::Because("FileError", "WhyUnreadable", {db_.SettingsPath}), db_.SettingsPath);
     return;
   }
+  const std::string before = settings.Text();
   WriteSettings(db_.All, settings);
   WriteRecentFiles(recent_, settings);
+  if (db_.SettingsReadOnly) {
+    // Said once, and only when there is a change that cannot be kept.
+    if (settings.Text() != before) InformFailure(db_.Language, Status::Fail("SettingsNotKept", db_.All.UserDir), this);
+    return;
+  }
   const Status saved = settings.Save(db_.SettingsPath);
   if (!saved) ReportFileFailure(saved, db_.SettingsPath);
 }
@@ -271,6 +285,7 @@ void TfMainFrm::ExecuteCommand(int tag) {
     return;
   }
   windows_->RunCommand(tag, this);  // print, embedded message, read, write
+  for (EditWindow* window : windows_->Open()) window->CodePlugChanged();
 }
 
 // ---- views -------------------------------------------------------------------------

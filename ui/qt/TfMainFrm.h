@@ -57,6 +57,7 @@ class TfMainFrm : public QMainWindow, public MainOps {
   int RunDialog(QDialog& dialog) override;
   bool OfferToSave() override;
   void RecordReplacement(const PlugState& before, const StepLabel& label) override;
+  const TLanguage* Texts() const override { return &db_.Language; }
 
   // Full path of the current data file; empty for a code plug without file.
   QString FileName;

@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMdiSubWindow>
+#include <QStyle>
 #include <algorithm>
 
 namespace kx7q {
@@ -18,6 +19,25 @@ void KeepCtrlWForTheCommands(QMdiSubWindow* sub) {
     QList<QKeySequence> keys = action->shortcuts();
     if (keys.removeAll(ctrlW) > 0) action->setShortcuts(keys);
   }
+}
+
+// Where a new frame opens: below and right of the frame opened last, the
+// whole frame inside the visible part of the area; where the cascade would
+// leave the view, it starts again at the top left. A frame larger than the
+// view keeps its top left corner in view.
+void PlaceInView(QMdiArea* area, QMdiSubWindow* sub) {
+  constexpr int kFirst = 20;
+  const QRect view = area->viewport()->rect();
+  QMdiSubWindow* last = nullptr;
+  for (QMdiSubWindow* other : area->subWindowList(QMdiArea::CreationOrder))
+    if (other != sub && other->isVisible() && !other->isMinimized() && !other->isMaximized()) last = other;
+  const int step = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub) + 4;
+  auto fits = [&](QPoint at) { return view.contains(QRect(at, sub->size())); };
+  QPoint at = last != nullptr ? last->pos() + QPoint(step, step) : QPoint(kFirst, kFirst);
+  if (!fits(at)) at = QPoint(kFirst, kFirst);
+  if (!fits(at))
+    at = QPoint(std::clamp(view.width() - sub->width(), 0, kFirst), std::clamp(view.height() - sub->height(), 0, kFirst));
+  sub->move(at);
 }
 
 }  // namespace
@@ -78,6 +98,9 @@ EditWindow* ChildWindows::Show(int tag, WindowFactory create) {
   window->Refresh();
   KeepCtrlWForTheCommands(sub);
   sub->show();
+  // Placed once, when it first appears; nothing moves it later but the user
+  // (and the Window menu).
+  PlaceInView(area_, sub);
   area_->setActiveSubWindow(sub);
   return window;
 }

@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QAbstractButton>
 #include <QLabel>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "widgets/qt/Localise.h"
@@ -34,6 +36,7 @@ EditWindow::EditWindow(Maindb& db, MainOps& main, QWidget* parent)
     : QWidget(parent), db_(db), main_(main) {}
 
 void EditWindow::Refresh() {
+  WatchTextFields();
   auto hold = HoldLoading();
   if (db_.All.LanguageIndex > 0) LocaliseWindow(this, db_.All, LocalisesItems());
   Decode();
@@ -46,6 +49,41 @@ void EditWindow::EndEditing() {
     emit field->editingFinished();
     field->setModified(false);
   }
+}
+
+// Once a field's text was entered (Enter, Tab, the focus leaving), the code
+// plug holds it: Ctrl+Z then goes to the history, not to the field's own
+// undo. Connected after the window's own handlers, which still see the
+// typing. Tab stores the text before the focus moves on, so a control the
+// text enables (TX after RX on an empty channel) is the next stop.
+void EditWindow::WatchTextFields() {
+  if (watching_) return;
+  watching_ = true;
+  for (QLineEdit* field : findChildren<QLineEdit*>()) {
+    if (field->isReadOnly() || qobject_cast<QAbstractSpinBox*>(field->parentWidget())) continue;
+    connect(field, &QLineEdit::editingFinished, field, [field] { field->setModified(false); });
+    // An editable drop-down gets the keys before its field does.
+    if (auto* box = qobject_cast<QComboBox*>(field->parentWidget()); box != nullptr && box->lineEdit() == field)
+      box->installEventFilter(this);
+    else
+      field->installEventFilter(this);
+  }
+}
+
+bool EditWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    auto* widget = qobject_cast<QWidget*>(watched);
+    QLineEdit* field = qobject_cast<QLineEdit*>(watched);
+    if (auto* box = qobject_cast<QComboBox*>(watched)) field = box->lineEdit();
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && field != nullptr && field->isModified()) {
+      emit field->editingFinished();
+      field->setModified(false);
+      // The handler may have moved the focus; Tab moves on from the field.
+      if (widget->isEnabled() && !widget->hasFocus()) widget->setFocus(Qt::OtherFocusReason);
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 // An MDI frame closing asks its window to close first.
@@ -67,6 +105,9 @@ void EditWindow::StoreChange() {
 }
 
 StepScope EditWindow::RecordStep(const QObject* control, bool typing) {
+  // A field that stores on every key holds nothing the code plug lacks.
+  if (auto* field = qobject_cast<QLineEdit*>(const_cast<QObject*>(control)); field != nullptr && typing)
+    field->setModified(false);
   return StepScope(db_, StepLabelOf(control), StepChannelOf(control), typing);
 }
 

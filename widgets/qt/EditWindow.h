@@ -119,6 +119,11 @@ class EditWindow : public QWidget {
   // CurrentChannel where the window shows one channel. Default: Decode()
   // with the loading flag set.
   virtual void Reload();
+  // The code plug's history changed (a step recorded, taken back or again, a
+  // new code plug) or a command may have changed bytes outside it (a write
+  // stamps its date). Windows that show the whole code plug follow here;
+  // the others follow through Reload and RefreshViews.
+  virtual void CodePlugChanged() {}
 
  public slots:
   // Connect every control's change signal here. Does nothing while loading;
@@ -127,6 +132,7 @@ class EditWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   virtual void Decode() = 0;
   virtual void Store() = 0;
   // Whether localising also renames list entries (true for every edit window).
@@ -155,9 +161,12 @@ class EditWindow : public QWidget {
   [[nodiscard]] LoadingScope HoldLoading() { return LoadingScope(loading_, this); }
 
  private:
+  void WatchTextFields();
+
   Maindb& db_;
   MainOps& main_;
   bool loading_ = false;
+  bool watching_ = false;
 };
 
 }  // namespace kx7q

@@ -1,12 +1,19 @@
 #include "widgets/qt/FileChoice.h"
 
+#include "i18n/Language.h"
+#include "widgets/qt/Localise.h"
 #include "widgets/qt/MainOps.h"
 
 namespace kx7q {
 
+QString FilterText(const TLanguage* texts, const char* key) {
+  const TLanguage english;
+  return DecodeText((texts != nullptr ? *texts : english).Text(key));
+}
+
 QString ChooseFile(MainOps& main, QWidget* parent, const FileChoice& choice) {
   // Like the data file dialogs: where the user works, not where the program started.
-  QFileDialog dialog(parent, QString(), main.DialogFolder(), QString::fromLatin1(choice.filter));
+  QFileDialog dialog(parent, QString(), main.DialogFolder(), FilterText(main.Texts(), choice.filter));
   dialog.setObjectName(QString::fromLatin1(choice.objectName));
   dialog.setAcceptMode(choice.mode);
   dialog.setFileMode(choice.mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

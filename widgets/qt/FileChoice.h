@@ -8,13 +8,17 @@
 namespace kx7q {
 
 class MainOps;
+class TLanguage;
 
 struct FileChoice {
   const char* objectName;     // "odImportCsv": also how tests recognise the dialog
   QFileDialog::AcceptMode mode;
-  const char* filter;         // "CSV File(*.csv)"
+  const char* filter;         // message key of the filter, "CsvFileFilter": "CSV File(*.csv)"
   const char* suffix;         // added to a name typed without one
 };
+
+// A file dialog's filter in the user's language, from its message key.
+QString FilterText(const TLanguage* texts, const char* key);
 
 // The chosen path, or "" when the user cancelled. The dialog starts in the
 // main window's DialogFolder (the current file's folder, else the last one).

@@ -90,7 +90,9 @@ class Localiser {
 
   void Columns(QTableWidget* grid) {
     if (ItemModeOf(grid) == ItemMode::None) return;
-    for (int c = 1; c < grid->columnCount(); ++c) {
+    // From column 0: a table's fixed column is its vertical header, so its
+    // first column has a title like the others ("No." of the backups).
+    for (int c = 0; c < grid->columnCount(); ++c) {
       auto text = Lookup(grid->objectName(), ("." + std::to_string(c)).c_str());
       if (!text) continue;
       QTableWidgetItem* item = grid->horizontalHeaderItem(c);

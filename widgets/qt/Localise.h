@@ -14,7 +14,7 @@
 //   QMenu                        <name>.Caption   (its title)
 //   QComboBox                    <name>.0, <name>.1, ...   only with item mode on
 //   QListWidget                  <name>.0, <name>.1, ...   whatever the item mode
-//   QTableWidget                 <name>.1 .. <name>.(columns-1): column titles
+//   QTableWidget                 <name>.0 .. <name>.(columns-1): column titles
 // Every lookup defaults to the text in force, so a file need hold only what it
 // changes, and localising twice changes nothing. Other widgets (edits, spin
 // boxes, trees, panels) are left alone.
@@ -47,6 +47,8 @@ class TLanguage;
 // ---- 8-bit text ------------------------------------------------------------
 
 QString DecodeText(std::string_view bytes);
+// The same as UTF-8 (for the logic's texts: FieldNames, the tool's output).
+std::string Utf8Text(std::string_view bytes);
 // Unicode -> GBK bytes (for writing language-file text back).
 std::string EncodeText(const QString& text);
 

@@ -16,6 +16,7 @@ constexpr int kTagRedo = 71;
 
 struct PlugState;
 struct StepLabel;
+class TLanguage;
 
 class MainOps {
  public:
@@ -52,6 +53,10 @@ class MainOps {
   // programmatically instead. Every modal dialog a command opens goes through
   // here.
   virtual int RunDialog(QDialog& dialog);
+
+  // The message texts of the program's language; nullptr without a main
+  // window (the English defaults are meant then).
+  virtual const TLanguage* Texts() const { return nullptr; }
 
   // Where file dialogs start (the current file's folder, else the last one
   // used, else home). Without a main window: the home folder.

@@ -40,6 +40,8 @@ QString DecodeText(std::string_view bytes) {
   return gbk(QByteArrayView(bytes.data(), size));
 }
 
+std::string Utf8Text(std::string_view bytes) { return DecodeText(bytes).toUtf8().toStdString(); }
+
 std::string EncodeText(const QString& text) {
   QStringEncoder gbk("GBK");
   if (!gbk.isValid()) return text.toStdString();

@@ -1,5 +1,5 @@
 // Compare With File... in the real main window: the differences listed, the
-// list following edits made in the grid, one window for every comparison,
+// list following the history's changes (edits in the grid, Undo), one window for every comparison,
 // files that cannot be compared, and the texts of the second language.
 
 #include <QFile>
@@ -11,9 +11,11 @@
 #include "channels/qt/TfChInfo.h"
 #include "compare/qt/TfCompare.h"
 #include "core/DataFile.h"
+#include "core/EditHistory.h"
 #include "settings/SettingsByKey.h"
 #include "support/qt/MenuClicks.h"
 #include "support/qt/RealWindowsFixture.h"
+#include "support/qt/ShippedFiles.h"
 #include "support/qt/WaitFor.h"
 
 namespace kx7q::test {
@@ -79,11 +81,17 @@ TEST_F(CompareWindow, ListsTheDifferencesAndFollowsEdits) {
   EXPECT_EVENTUALLY_EQ(Rows().size(), 14);
   EXPECT_EQ(Rows()[1], "ch3.rx | Channel 3: RX Frequency | 450.00000 | ");
 
-  // Making the program's code plug equal to the file empties the list.
-  ASSERT_TRUE(SetChannelValue(db.All, 3, "rx", "", nullptr).ok());
+  // Undo follows at once: the history's notice, not a timer, renews the list.
+  frame->ExecuteCommand(kTagUndo);
+  EXPECT_EQ(Rows().size(), 2);
+
+  // Making the program's code plug equal to the file, as one change of the
+  // history, empties the list.
+  db.History.Begin(db.All);
   ASSERT_TRUE(SetChannelValue(db.All, 2, "power", "Low", nullptr).ok());
   ASSERT_TRUE(SetSetting(db.All, "squelch_level", "7").ok());
-  EXPECT_EVENTUALLY_EQ(Rows().size(), 0);
+  db.History.End(db.All, StepLabel{"StepField", {{"test", {}, {}}}}, 0);
+  EXPECT_EQ(Rows().size(), 0);
   EXPECT_TRUE(Window()->lSame->isVisibleTo(Window()));
 }
 
@@ -105,12 +113,6 @@ TEST_F(CompareWindow, AFileThatIsNoDataFileOpensNothing) {
   EXPECT_EQ(Window(), nullptr);
   ASSERT_EQ(boxes.Texts().size(), 1);
   EXPECT_TRUE(boxes.Texts()[0].startsWith("The file is too short to be a data file.")) << boxes.Texts()[0].toStdString();
-}
-
-std::string Shipped(const char* name) {
-  QFile file(QString(KX7Q_BIN_DIR) + "/" + name);
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-  return file.readAll().toStdString();
 }
 
 TEST_F(CompareWindow, TheSecondLanguageNamesFieldsAndValuesInItsWords) {

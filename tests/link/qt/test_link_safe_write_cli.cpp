@@ -20,13 +20,14 @@ struct CliRun {
 };
 
 // The tool with its backups and state kept in home.
-CliRun RunCli(const QTemporaryDir& home, const QStringList& args) {
+CliRun RunCli(const QTemporaryDir& home, const QStringList& args,
+              const QString& tool = QStringLiteral(KX7Q_BIN_DIR "/kx7q-cli")) {
   QProcess cli;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("XDG_DATA_HOME", home.filePath("data"));
   env.insert("XDG_STATE_HOME", home.filePath("state"));
   cli.setProcessEnvironment(env);
-  cli.start(QStringLiteral(KX7Q_BIN_DIR "/kx7q-cli"), args);
+  cli.start(tool, args);
   EXPECT_TRUE(cli.waitForFinished(60000));
   return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()), QString::fromUtf8(cli.readAllStandardError())};
 }
@@ -81,10 +82,10 @@ TEST(SafeWriteCli, FaultsOfTheRadioAreReportedWithTheBackup) {
     QString message;
     bool backup;
   } cases[] = {
-      {"corruption", {"--corrupt", "0x011"}, {}, "These differ:\n  Channel Information 1: RX Frequency: 433.12500 -> ",
+      {"corruption", {"--corrupt", "0x011"}, {}, "These differ:\n  Channel 1: RX Frequency: 433.12500 -> ",
        true},
       {"silent mid-write", {"--silent-after-written", "5"}, {}, "the radio may be partly written.", true},
-      {"corruption, no backup", {"--corrupt", "0x011"}, {"--no-backup"}, "Channel Information 1: RX Frequency",
+      {"corruption, no backup", {"--corrupt", "0x011"}, {"--no-backup"}, "Channel 1: RX Frequency",
        false},
   };
   for (const auto& c : cases) {
@@ -101,6 +102,27 @@ TEST(SafeWriteCli, FaultsOfTheRadioAreReportedWithTheBackup) {
               c.backup)
         << c.name << ": " << w.err.toStdString();
   }
+}
+
+// A user working in Chinese reads the differing fields in Chinese, never an
+// English caption.
+TEST(SafeWriteCli, AFailedCheckNamesTheFieldsInTheUsersLanguage) {
+  QTemporaryDir home;
+  const QString tool = home.filePath("kx7q-cli");
+  ASSERT_TRUE(QFile::copy(KX7Q_BIN_DIR "/kx7q-cli", tool));
+  ASSERT_TRUE(QFile::copy(KX7Q_BIN_DIR "/Chinese.Ini", home.filePath("Chinese.Ini")));
+  QFile settings(home.filePath("SysInfo.Ini"));
+  ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+  settings.write("[SysInfo]\nLanguage=English|Chinese\nDefaultLanguage=1\n");
+  settings.close();
+  const QString plug = home.filePath("plug.dat");
+  ASSERT_EQ(RunCli(home, {"new", "-o", plug}, tool).exitCode, 0);
+  ASSERT_EQ(RunCli(home, {"set", plug, "ch1.rx=433.125", "ch1.power=High"}, tool).exitCode, 0);
+  SimProcess sim(QStringList{"--image", plug, "--corrupt", "0x011"});
+  const CliRun w = RunCli(home, {"write", "--port", sim.Path(), plug}, tool);
+  EXPECT_EQ(w.exitCode, 1);
+  EXPECT_TRUE(w.err.contains(QString::fromUtf8("信道 1: 接收频率: 433.12500 -> "))) << w.err.toStdString();
+  EXPECT_FALSE(w.err.contains("RX Frequency")) << w.err.toStdString();
 }
 
 TEST(SafeWriteCli, BackupDirAndEmptyList) {

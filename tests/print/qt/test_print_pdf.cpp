@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <sys/stat.h>
 #include <filesystem>
 #include <vector>
 
@@ -62,15 +63,19 @@ TEST(PrintPdf, HeaderHeadingsAndValuesAreInTheText) {
 }
 
 // A file that cannot be written is reported with the path and the reason,
-// also when the failure shows only as the data is flushed (a full disk).
+// also when the failure shows only as the data is flushed (a full disk); an
+// old report that may not be replaced stays as it was, and a device stays a device.
 TEST(PrintPdf, UnwritableFileIsReportedAsFileErrorWithTheReason) {
   test::TempDir dir;
+  dir.PutText("kept.pdf", "old report");
+  ::chmod(dir.File("kept.pdf").c_str(), 0444);
   struct Case {
     std::string path, reason;
   };
   std::vector<Case> cases = {
       {dir.File("no-such-folder/report.pdf"), "WhyNoSuchFile"},
       {dir.path(), "WhyIsFolder"},
+      {dir.File("kept.pdf"), "WhyReadOnlyFile"},
   };
   // The kernel's always-full device, where the system has one.
   if (std::filesystem::is_character_file("/dev/full")) cases.push_back({"/dev/full", "WhyDiskFull"});
@@ -79,6 +84,10 @@ TEST(PrintPdf, UnwritableFileIsReportedAsFileErrorWithTheReason) {
     EXPECT_EQ(status.key, "FileError") << c.path;
     EXPECT_EQ(status.reason, c.reason) << c.path << ": " << status.detail;
     EXPECT_EQ(status.args, std::vector<std::string>{c.path});
+  }
+  EXPECT_EQ(dir.Text("kept.pdf"), "old report");
+  if (std::filesystem::exists("/dev/full")) {
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
   }
 }
 

@@ -45,6 +45,8 @@ TEST_F(WindowsB, SettingsWindowsBOpenByTagWithoutWriting) {
   ChildWindows windows(&area, db, main);
   area.resize(800, 600);
   area.show();
+  // The first at (20, 20), each next one cascaded from it, all inside the area.
+  QPoint last(0, 0);
   for (auto [tag, name] : {std::pair{15, "fInfoMsg"}, {16, "fPassWord"}, {17, "fDtmf"}}) {
     SCOPED_TRACE(name);
     EditWindow* window = windows.Show(tag);
@@ -52,8 +54,12 @@ TEST_F(WindowsB, SettingsWindowsBOpenByTagWithoutWriting) {
     EXPECT_EQ(window->objectName(), QString::fromLatin1(name));
     auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(frame->pos(), QPoint(20, 20));
+    if (tag == 15) EXPECT_EQ(frame->pos(), QPoint(20, 20));
+    EXPECT_TRUE(frame->pos().x() > last.x() && frame->pos().y() > last.y());
+    EXPECT_TRUE(area.viewport()->rect().contains(frame->geometry()));
+    last = frame->pos();
     window->Refresh();
+    EXPECT_EQ(frame->pos(), last);  // a refresh leaves it where it is
   }
   EXPECT_TRUE(db.All.Image == before);
   EXPECT_FALSE(db.All.Modified);

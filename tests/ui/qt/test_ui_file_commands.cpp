@@ -9,6 +9,8 @@
 #include "core/DataFile.h"
 #include "core/ImageDefaults.h"
 #include "i18n/IniFile.h"
+#include "i18n/ProgramSettings.h"
+#include "i18n/RecentFiles.h"
 
 namespace kx7q::test {
 namespace {
@@ -262,6 +264,34 @@ TEST_F(UiFileCommands, SettingsThatCannotBeWrittenAreReported) {
   EXPECT_TRUE(Close());
   ASSERT_EQ(boxes.Boxes().size(), 2u);
   EXPECT_EQ(boxes.Texts()[1].count("no-such-folder/SysInfo.Ini"), 1) << boxes.Texts()[1].toStdString();
+}
+
+// Settings that can be written nowhere (an installed program whose user
+// folder cannot be made) are used read-only: the shared file is never
+// written; closing says once that a change is not kept, and says nothing
+// when nothing changed.
+TEST_F(UiFileCommands, ReadOnlySettingsAreNeverWrittenAndALostChangeIsToldOnce) {
+  IniFile current;
+  WriteSettings(db.All, current);
+  WriteRecentFiles(ReadRecentFiles(current), current);
+  for (bool changed : {false, true}) {
+    SCOPED_TRACE(changed ? "changed" : "unchanged");
+    StartProgram({{"shared.ini", current.Text()}});
+    db.SettingsPath = dir.File("shared.ini");
+    db.SettingsReadOnly = true;
+    db.All.UserDir = dir.File("config/kx7q/");
+    if (changed) db.All.PortName = "COM4";
+    boxes.Clear();
+    EXPECT_TRUE(Close());
+    EXPECT_EQ(dir.Text("shared.ini"), current.Text());
+    if (!changed) {
+      EXPECT_EQ(boxes.Texts(), (QStringList{kExit}));
+      continue;
+    }
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_TRUE(boxes.Texts()[1].startsWith("Your settings (port, language, recent files) cannot be kept"));
+    EXPECT_TRUE(boxes.Texts()[1].contains(QString::fromStdString(dir.File("config/kx7q/"))));
+  }
 }
 
 // Save As into a folder that is not there: the code plug stays with the

@@ -1,5 +1,6 @@
 // Switching the language with the shipped files, the language dialog, the
 // about box and help.
+#include <QAccessible>
 #include <QComboBox>
 #include <filesystem>
 #include <QFile>
@@ -22,15 +23,10 @@
 #include "i18n/qt/TfSetLanguage.h"
 #include "support/Shell.h"
 #include "support/qt/MainFrameFixture.h"
+#include "support/qt/ShippedFiles.h"
 
 namespace kx7q::test {
 namespace {
-
-std::string Shipped(const char* name) {
-  QFile file(QString(KX7Q_BIN_DIR) + "/" + name);
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-  return file.readAll().toStdString();
-}
 
 class UiLanguage : public MainFrameFixture {
  protected:
@@ -283,6 +279,52 @@ TEST_F(UiLanguage, HelpShowsTheManualOfTheLanguageInItsOwnWindow) {
   // Without a manual in the language, the English one.
   std::filesystem::remove(dir.File("Manual_Chinese.html"));
   EXPECT_EQ(ManualPath(db.All), QString::fromStdString(dir.File("Manual_English.html")));
+}
+
+// The help window is a window desktops and screen readers know by name; its
+// Close button and Escape close it.
+TEST_F(UiLanguage, HelpIsANamedWindowThatCloseAndEscapeClose) {
+  StartShipped();
+  dir.PutText("Manual_English.html", Shipped("Manual_English.html"));
+  for (bool escape : {false, true}) {
+    SCOPED_TRACE(escape);
+    frame->ExecuteCommand(60);
+    TfHelp* help = frame->HelpWindow();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    QAccessibleInterface* about = QAccessible::queryAccessibleInterface(help);
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->role(), QAccessible::Window);
+    EXPECT_EQ(about->text(QAccessible::Name), "kx7q user manual");
+    EXPECT_FALSE(help->windowRole().isEmpty());
+    if (escape) {
+      help->edFind->setFocus();
+      QTest::keyClick(help->edFind, Qt::Key_Escape);
+    } else {
+      QTest::mouseClick(help->btnClose, Qt::LeftButton);
+    }
+    EXPECT_FALSE(help->isVisible());
+  }
+}
+
+// Without a manual the window says so in the user's language and names
+// every place it looked in.
+TEST_F(UiLanguage, HelpWithoutAManualSaysWhereItLooked) {
+  StartShipped();
+  for (int language : {0, 1}) {
+    SCOPED_TRACE(language);
+    Choose(language);
+    frame->ExecuteCommand(60);
+    TfHelp* help = frame->HelpWindow();
+    ASSERT_NE(help, nullptr);
+    const QString text = help->tbManual->toPlainText();
+    EXPECT_TRUE(text.startsWith(Text("NoManual"))) << text.toStdString();
+    for (const char* name : {"Manual_English.html", "Manual_Chinese.html"}) {
+      const QString beside = QString::fromStdString(dir.File(name));
+      EXPECT_EQ(text.contains(beside), language == 1 || std::string(name) == "Manual_English.html") << name;
+    }
+    help->close();
+  }
 }
 
 // The about box names the version the command-line tool reports.

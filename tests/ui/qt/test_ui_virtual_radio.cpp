@@ -56,7 +56,8 @@ class UiVirtualRadio : public MainFrameFixture {
     dialogAnswers["fVirtualRadio"] = [choose](QDialog& d) {
       auto& dialog = dynamic_cast<TfVirtualRadio&>(d);
       dialog.show();
-      ClickBox(dialog.cbPace);  // full speed: the test need not wait for the line
+      // Full speed: the test need not wait for the line.
+      if (dialog.cbPace->isChecked()) ClickBox(dialog.cbPace);
       if (choose) choose(dialog);
       QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
     };
@@ -179,6 +180,9 @@ TEST_F(UiVirtualRadio, ChosenFaultsReachTheRadio) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.control);
     StartVirtualRadio([&](TfVirtualRadio& dialog) {
+      // The dialog shows the running radio's faults: the last case's is ticked.
+      for (const auto& row : dialog.FaultRows())
+        if (row.check->isChecked()) ClickBox(row.check);
       auto* check = dialog.findChild<QCheckBox*>(c.control);
       ASSERT_NE(check, nullptr);
       ClickBox(check);
@@ -228,6 +232,45 @@ TEST_F(UiVirtualRadio, DataFileAsMemoryAndOneThatCannotBeUsed) {
     const RadioMemory& memory = Radio()->Host()->Radio().Radio().Memory();
     for (int a = 0; a < kRadioSize; ++a) ASSERT_EQ(memory[static_cast<std::size_t>(a)], db.All.Radio(a)) << a;
   }
+}
+
+// Opened again, the dialog shows the radio that runs: its model, band,
+// memory, faults and pace; Cancel leaves that radio running.
+TEST_F(UiVirtualRadio, TheDialogShowsTheRunningRadio) {
+  QString chosenBand;
+  StartVirtualRadio([&](TfVirtualRadio& dialog) {
+    dialog.cbModel->setCurrentIndex(dialog.cbModel->count() - 1);
+    emit dialog.cbModel->activated(dialog.cbModel->currentIndex());
+    dialog.cbBand->setCurrentIndex(dialog.cbBand->count() - 1);
+    chosenBand = dialog.cbBand->currentText();
+    ClickBox(dialog.findChild<QCheckBox*>("cbSilentAfter"));
+    SetValue(dialog.findChild<QWidget*>("cbSilentAfterValue"), "7");
+  });
+  ASSERT_TRUE(Radio()->Running());
+  const QString port = Radio()->PortName();
+  QString model, band, value;
+  bool silentAfter = false, fromFile = true, pace = true, silent = true;
+  dialogAnswers["fVirtualRadio"] = [&](QDialog& d) {
+    auto& dialog = dynamic_cast<TfVirtualRadio&>(d);
+    model = dialog.cbModel->currentText();
+    band = dialog.cbBand->currentText();
+    fromFile = dialog.rbFile->isChecked();
+    silentAfter = dialog.findChild<QCheckBox*>("cbSilentAfter")->isChecked();
+    value = dialog.findChild<QSpinBox*>("cbSilentAfterValue")->text();
+    silent = dialog.findChild<QCheckBox*>("cbSilent")->isChecked();
+    pace = dialog.cbPace->isChecked();
+    QTest::mouseClick(dialog.btnCancel, Qt::LeftButton);
+  };
+  frame->MenuAction(35)->trigger();
+  EXPECT_EQ(model, QString::fromStdString(db.MacList.Get(db.MacList.Count() - 1)->Name));
+  EXPECT_EQ(band, chosenBand);
+  EXPECT_FALSE(fromFile);
+  EXPECT_TRUE(silentAfter);
+  EXPECT_EQ(value, "7");
+  EXPECT_FALSE(silent);
+  EXPECT_FALSE(pace);
+  EXPECT_TRUE(Radio()->Running());
+  EXPECT_EQ(Radio()->PortName(), port);
 }
 
 }  // namespace

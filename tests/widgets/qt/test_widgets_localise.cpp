@@ -116,7 +116,7 @@ TEST_F(LocaliseFixture, ReplacesTextsOfEveryKindByName) {
       "tsMain.Caption=Haupt\n"
       "nOpen.Caption=&Oeffnen\n"
       "nOpen.Hint=Datei oeffnen\n"
-      "gvData.0=never\n"
+      "gvData.0=Nr.\n"
       "gvData.2=Sender\n");
   LocaliseWindow(&window, file, true);
   EXPECT_EQ(window.windowTitle(), "Testfenster");
@@ -128,8 +128,9 @@ TEST_F(LocaliseFixture, ReplacesTextsOfEveryKindByName) {
   EXPECT_EQ(tabs->tabText(0), "Haupt");
   EXPECT_EQ(action->text(), "&Oeffnen");
   EXPECT_EQ(action->toolTip(), "Datei oeffnen");
-  // Column 0 is the number column: it has no key.
-  EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), "No.");
+  // A table's fixed column is its vertical header: its column 0 is a column
+  // like the others, with a title of its own.
+  EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), "Nr.");
   EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), "RX");
   EXPECT_EQ(grid->horizontalHeaderItem(2)->text(), "Sender");
 }
