@@ -89,7 +89,12 @@ const std::vector<MessageDefault>& MessageDefaults() {
       {"BackupFailed", "The radio's memory could not be kept as a backup, so nothing was written."},
       {"BackupFile", "The radio's previous memory is kept in the backup"},
       {"TraceFile", "Trace of the line:"},
+      {"TraceNotWritten", "The trace of the line could not be written:"},
       {"NoBackups", "There are no backups yet."},
+      // The band check before a write: the radio's band (from its backup) against the code plug's.
+      {"BandOtherVariant", "The radio is %1; the code plug is for %2. Nothing was written."},
+      {"BandChangeQuestion", "The radio is %1; the code plug is for %2. Write it and change the radio's band?"},
+      {"BandChangeRefused", "The radio is %1; the code plug is for %2. The band was not changed: nothing was written."},
       // The virtual radio: the mark of its port, a band it does not know.
       {"PortLost", "The connection to the radio was lost: the cable was pulled out or the adapter is gone."},
       {"HintPorts", "Choose the port with --port PORT; \"kx7q-cli ports\" lists the ports present."},

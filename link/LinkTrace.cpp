@@ -132,4 +132,9 @@ void LinkTrace::Message(const Status& message) {
   Line(text);
 }
 
+bool LinkTrace::Written() {
+  out_.flush();
+  return !out_.fail();
+}
+
 }  // namespace kx7q

@@ -51,6 +51,9 @@ class LinkTrace {
   void Flushed(bool input, bool ok);
   void StateChanged(LinkState from, LinkState to);
   void Message(const Status& message);
+  // Everything so far has reached the file (flushed now); false after a
+  // failed write, such as a full disk.
+  bool Written();
 
  private:
   void Line(std::string_view text, bool step = true);

@@ -51,10 +51,11 @@ Status LoadRadioMemory(const std::string& path, RadioMemory& memory) {
   const FileBytes file = ReadRegularFile(path, kDataFileSize);
   if (!file.status) return file.status;
   const std::string& bytes = file.bytes;
-  if (bytes.size() < static_cast<std::size_t>(kDataFileSize))
-    return Status::Fail("FileTooShort",
-                        path + ": " + std::to_string(bytes.size()) + " bytes, " + std::to_string(kDataFileSize) +
-                            " expected");
+  // Every file the program opens will do: the extra block after the radio
+  // memory may be missing.
+  if (bytes.size() < static_cast<std::size_t>(kDataFileMinimumSize))
+    return Status::Because("FileTooShort", "WhyFileSize",
+                           {path, std::to_string(bytes.size()), std::to_string(kDataFileMinimumSize)});
   std::transform(bytes.begin() + kRadioBase, bytes.begin() + kRadioBase + kRadioSize, memory.begin(),
                  [](char c) { return static_cast<std::uint8_t>(c); });
   return Status::Ok();

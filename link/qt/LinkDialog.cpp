@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "link/qt/VirtualRadioPort.h"
 #include "widgets/qt/Localise.h"
 
 namespace kx7q {
@@ -52,18 +53,24 @@ SequenceSetup LinkDialog::Setup(LinkDirection direction) {
   setup.fields = LanguageFieldNames(db_.All, Utf8Text);
   if (direction == LinkDirection::Write) {
     setup.safe = {db_.All.SafeBackup, db_.All.SafeVerify};
-    backups_ = std::make_unique<BackupFolder>(DefaultBackupFolder());
+    // Practice on Setup / Virtual Radio never costs the backup of a real radio.
+    const auto* radio = parentWidget() ? parentWidget()->findChild<VirtualRadioPort*>() : nullptr;
+    const bool practice = radio && radio->Running() && radio->PortName().toStdString() == db_.All.PortName;
+    backups_ = practice ? std::make_unique<BackupFolder>(VirtualBackupFolder(DefaultBackupFolder()), kVirtualBackupsKept)
+                        : std::make_unique<BackupFolder>(DefaultBackupFolder());
     setup.keepBackup = [this](TALL& radio, std::string& path) { return backups_->Keep(radio, path); };
   }
-  std::string path;
-  // A trace that cannot be made is left out; the transfer itself goes on.
-  if (db_.All.TraceLine && NewTracePath(DefaultTraceFolder(), path)) {
-    traceFile_.open(path, std::ios::trunc);
-    if (traceFile_) {
-      trace_ = std::make_unique<LinkTrace>(traceFile_);
-      setup.trace = trace_.get();
-      setup.tracePath = path;
-    }
+  // A trace that cannot be made does not stop the transfer; its messages say
+  // that the trace could not be written (a stream never opened takes nothing).
+  if (db_.All.TraceLine) {
+    std::string path;
+    if (NewTracePath(DefaultTraceFolder(), path))
+      traceFile_.open(path, std::ios::trunc);
+    else
+      path = DefaultTraceFolder();
+    trace_ = std::make_unique<LinkTrace>(traceFile_);
+    setup.trace = trace_.get();
+    setup.tracePath = path;
   }
   return setup;
 }
@@ -104,5 +111,8 @@ void LinkDialog::Phase(LinkPhase phase, int, int count) {
   pBar->setFormat(DecodeText(db_.Language.Text(key)) + "  %p%");
   pBar->setTextVisible(true);
 }
+
+// Another band of the same hardware: the user decides, No the default.
+bool LinkDialog::AllowBandChange(const Status& question) { return AskAbout(db_.Language, question, this); }
 
 }  // namespace kx7q

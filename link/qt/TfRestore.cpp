@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "link/BandCheck.h"
 #include "widgets/qt/DialogButtons.h"
 #include "widgets/qt/Localise.h"
 
@@ -17,7 +18,7 @@ TfRestore::TfRestore(Maindb& db, const std::string& folder, QWidget* parent)
   setWindowTitle("Restore From Backup");
   gvBackups = new QTableWidget(static_cast<int>(backups_.size()), 4, this);
   gvBackups->setObjectName("gvBackups");
-  gvBackups->setHorizontalHeaderLabels({"No.", "Date", "Model", "Serial Number"});
+  gvBackups->setHorizontalHeaderLabels({"No.", "Model and Band", "Serial Number", "Date"});
   gvBackups->verticalHeader()->hide();
   gvBackups->setSelectionBehavior(QAbstractItemView::SelectRows);
   gvBackups->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -38,8 +39,9 @@ TfRestore::TfRestore(Maindb& db, const std::string& folder, QWidget* parent)
   if (db.All.LanguageIndex > 0) LocaliseWindow(this, db.All, false);
   for (int row = 0; row < gvBackups->rowCount(); ++row) {
     const BackupEntry& b = backups_[static_cast<std::size_t>(row)];
-    const QStringList cells = {QString::number(row + 1), QString::fromStdString(b.when),
-                               QString::fromStdString(b.model), QString::fromStdString(b.serial)};
+    const QStringList cells = {QString::number(row + 1),
+                               QString::fromStdString(ModelAndBand(db.MacList, db.FrqList, b.model, b.bandCode)),
+                               QString::fromStdString(b.serial), QString::fromStdString(b.when)};
     for (int c = 0; c < cells.size(); ++c) gvBackups->setItem(row, c, new QTableWidgetItem(cells[c]));
   }
   gvBackups->resizeColumnsToContents();

@@ -1,6 +1,7 @@
 #pragma once
 // Program / "Restore From Backup...": the radios' memories kept before each
-// write, newest first, with date, model and serial number. Ok opens the
+// write, newest first, as a person reads them: model and band ("ROZ-KX-7Q(UHF)
+// 400 - 520MHz"), serial number, date and time. Ok opens the
 // chosen one as the code plug, ready to be written back.
 
 #include <QDialog>
@@ -24,7 +25,7 @@ class TfRestore : public QDialog {
   // The backup chosen with Ok; empty otherwise.
   const std::string& Chosen() const { return chosen_; }
 
-  QTableWidget* gvBackups;  // No., date, model, serial number
+  QTableWidget* gvBackups;  // No., model and band, serial number, date
   QLabel* lbNone;           // shown instead when there is no backup
   QPushButton* btnOk;
   QPushButton* btnCancel;

@@ -4,10 +4,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <set>
+#include <thread>
 
 #include "core/DataFile.h"
 #include "core/ImageDefaults.h"
 #include "core/Registry.h"
+#include "link/BandCheck.h"
 #include "link/KeptFiles.h"
 #include "settings/RadioInformation.h"
 #include "support/TempDir.h"
@@ -77,9 +81,10 @@ TEST(KeptFiles, BackupIsADataFileNamedByTimeModelAndSerial) {
   StoreSerialNumber(p.all, "AB 12");
   ASSERT_TRUE(backups.Keep(p.all, second, At("2026-12-12 19:05:30")));
   ASSERT_TRUE(backups.Keep(p.all, third, At("2026-12-12 19:05:30")));
+  // Later backups of the same second replace nothing and are named by their place in it.
   EXPECT_EQ(first, folder + "/20261212-190530_QMV4.dat");
-  EXPECT_EQ(second, folder + "/20261212-190530_QMV4_AB-12.dat");
-  EXPECT_EQ(third, folder + "/20261212-190530_QMV4_AB-12-2.dat");  // the same second: not replaced
+  EXPECT_EQ(second, folder + "/20261212-190530-2_QMV4_AB-12.dat");
+  EXPECT_EQ(third, folder + "/20261212-190530-3_QMV4_AB-12.dat");
   EXPECT_TRUE(p.all.Modified);  // keeping a backup is no save of the code plug
 
   TALL opened = p.all;
@@ -106,26 +111,89 @@ TEST(KeptFiles, OnlyTheNewestBackupsStayAndOtherFilesAreLeftAlone) {
                                                          "notes.dat"}));
 }
 
-TEST(KeptFiles, ListShowsDateModelAndSerialNewestFirst) {
+TEST(KeptFiles, ListShowsModelBandSerialAndTimeNewestFirstAlsoWithinOneSecond) {
   test::TempDir dir;
   Plug p;
   BackupFolder backups(dir.path());
   EXPECT_TRUE(backups.List().empty());
   std::string path;
   ASSERT_TRUE(backups.Keep(p.all, path, At("2026-03-04 05:06:07")));
-  StoreSerialNumber(p.all, "X7");
-  ASSERT_TRUE(backups.Keep(p.all, path, At("2026-03-04 05:06:09")));
+  // Three radios within one second, the serials against their order.
+  for (const char* serial : {"Z9", "M5", "A1"}) {
+    StoreSerialNumber(p.all, serial);
+    ASSERT_TRUE(backups.Keep(p.all, path, At("2026-03-04 05:06:09")));
+  }
+  p.all.Radio(kBandCodeAddress) = 0xF0;
+  ASSERT_TRUE(backups.Keep(p.all, path, At("2026-03-04 05:06:08")));  // a clock set back
   dir.PutText("20260101-000000_QMV4.dat", "short");  // not a data file: not offered
 
   const std::vector<BackupEntry> list = backups.List();
-  ASSERT_EQ(list.size(), 2u);
-  EXPECT_EQ(list[0].when, "2026-03-04 05:06:09");
+  std::vector<std::string> seen;
+  for (const BackupEntry& b : list) seen.push_back(b.when + " " + b.serial);
+  EXPECT_EQ(seen, (std::vector<std::string>{"2026-03-04 05:06:09 A1", "2026-03-04 05:06:09 M5",
+                                            "2026-03-04 05:06:09 Z9", "2026-03-04 05:06:08 A1",
+                                            "2026-03-04 05:06:07 "}));
   EXPECT_EQ(list[0].model, "QMV4");
-  EXPECT_EQ(list[0].serial, "X7");
-  EXPECT_EQ(list[0].path, path);
-  EXPECT_EQ(list[1].when, "2026-03-04 05:06:07");
-  EXPECT_EQ(list[1].serial, "");
+  EXPECT_EQ(ModelAndBand(p.registry, p.bands, list[0].model, list[0].bandCode), "ROZ-KX-7Q(UHF) 400 - 520MHz");
+  EXPECT_EQ(ModelAndBand(p.registry, p.bands, list[3].model, list[3].bandCode), "ROZ-KX-7Q(VHF) 134 - 174MHz");
+  EXPECT_EQ(list[3].path, path);
   EXPECT_TRUE(BackupFolder(dir.File("none")).List().empty());
+}
+
+TEST(KeptFiles, PruningKeepsTheNewestOfEveryRadioAndLeavesPracticeApart) {
+  test::TempDir dir;
+  Plug p;
+  BackupFolder real(dir.path(), 3);
+  BackupFolder practice(VirtualBackupFolder(dir.path()), 2);
+  std::string path;
+  StoreSerialNumber(p.all, "OLD1");  // a customer's radio, written once long ago
+  ASSERT_TRUE(real.Keep(p.all, path, At("2025-01-01 09:00:00")));
+  StoreSerialNumber(p.all, "SHOP");
+  for (const char* when : {"2026-01-01 10:00:00", "2026-01-02 10:00:00", "2026-01-03 10:00:00",
+                           "2026-01-04 10:00:00"})
+    ASSERT_TRUE(real.Keep(p.all, path, At(when)));
+  // A trainee's writes to the virtual radio: many, later than every real one.
+  for (int n = 0; n < 5; ++n) ASSERT_TRUE(practice.Keep(p.all, path, At("2026-02-01 10:00:0" + std::to_string(n))));
+
+  EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"20250101-090000_QMV4_OLD1.dat", "20260103-100000_QMV4_SHOP.dat",
+                                                         "20260104-100000_QMV4_SHOP.dat", "virtual"}));
+  EXPECT_EQ(Names(VirtualBackupFolder(dir.path())),
+            (std::vector<std::string>{"20260201-100003_QMV4_SHOP.dat", "20260201-100004_QMV4_SHOP.dat"}));
+}
+
+// Two writes at once, to two radios with the same serial number in the same
+// second: each keeps its own backup, and each file holds its own radio.
+TEST(KeptFiles, ParallelWritesKeepABackupEach) {
+  test::TempDir dir;
+  BackupFolder backups(dir.path(), 1000);
+  constexpr int kRounds = 25;
+  std::vector<std::string> paths[2];
+  std::vector<std::thread> writers;
+  for (int w = 0; w < 2; ++w) {
+    writers.emplace_back([&, w] {
+      Plug p;
+      StoreSerialNumber(p.all, "SAME");
+      p.all.Radio(0x10) = static_cast<std::uint8_t>(w);
+      for (int n = 0; n < kRounds; ++n) {
+        std::string path;
+        if (backups.Keep(p.all, path, At("2026-05-05 05:05:05"))) paths[w].push_back(path);
+      }
+    });
+  }
+  for (std::thread& t : writers) t.join();
+  std::set<std::string> distinct;
+  for (int w = 0; w < 2; ++w) {
+    ASSERT_EQ(paths[w].size(), static_cast<std::size_t>(kRounds));
+    for (const std::string& path : paths[w]) {
+      distinct.insert(path);
+      std::ifstream in(path, std::ios::binary);
+      const std::vector<char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      ASSERT_EQ(file.size(), static_cast<std::size_t>(kDataFileSize)) << path;
+      EXPECT_EQ(file[kRadioBase + 0x10], w) << path;
+    }
+  }
+  EXPECT_EQ(distinct.size(), static_cast<std::size_t>(2 * kRounds));
+  EXPECT_EQ(backups.List().size(), static_cast<std::size_t>(2 * kRounds));
 }
 
 TEST(KeptFiles, FolderThatCannotBeMadeIsReported) {
@@ -135,8 +203,9 @@ TEST(KeptFiles, FolderThatCannotBeMadeIsReported) {
   std::string path;
   const Status kept = BackupFolder(dir.File("file/backups")).Keep(p.all, path);
   EXPECT_EQ(kept.key, "FileError");
-  EXPECT_NE(kept.detail.find(dir.File("file/backups")), std::string::npos);
+  EXPECT_EQ(kept.args.at(0), dir.File("file/backups"));
   EXPECT_TRUE(path.empty());
+  EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"file"});
   EXPECT_EQ(NewTracePath(dir.File("file/state"), path).key, "FileError");
 }
 

@@ -8,9 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <vector>
 
 #include "channels/ChannelCodec.h"
+#include "core/DataFile.h"
 #include "core/ImageDefaults.h"
 #include "link/Handshake.h"
 #include "link/PtyRadio.h"
@@ -192,6 +195,28 @@ TEST(LinkVirtualRadioSetup, ExampleChannelsLieInEveryBand) {
     const RadioMemory plain = NewRadioMemory(registry, bands, *ModelOfBand(registry, band), band, false);
     TChannel ch;
     EXPECT_FALSE(DecodeChannel(plain.data() + ChannelAddress(1), ch)) << band;
+  }
+}
+
+// The radio holds any file the program opens: the extra block after the radio
+// memory may be missing, the memory itself may not.
+TEST(LinkVirtualRadioSetup, HoldsEveryDataFileTheProgramOpens) {
+  const struct {
+    std::size_t size;
+    bool held;
+  } cases[] = {{447, false}, {448, true}, {463, true}, {464, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    const std::string path = ::testing::TempDir() + "held-" + std::to_string(c.size) + ".dat";
+    std::string bytes(c.size, '\x11');
+    bytes.replace(0, 5, "PQMV4");
+    bytes[kRadioBase + kRadioSize - 1] = '\x7E';  // the last byte of the radio memory
+    std::ofstream(path, std::ios::binary) << bytes;
+    RadioMemory memory{};
+    const Status loaded = LoadRadioMemory(path, memory);
+    EXPECT_EQ(loaded.ok(), c.held) << loaded.key;
+    EXPECT_EQ(c.held ? memory[kRadioSize - 1] == 0x7E : loaded.key == "FileTooShort", true);
+    std::remove(path.c_str());
   }
 }
 

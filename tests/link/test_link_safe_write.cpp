@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "LinkHarness.h"
+#include "SafeBench.h"
 #include "channels/ChannelEdit.h"
 #include "support/LanguageFiles.h"
 
@@ -13,70 +13,8 @@ namespace {
 
 using test::Bytes;
 using test::LinkBench;
-
-struct Kept {
-  std::string path;
-  RadioMemory memory;
-  std::string model;
-};
-
-// A write sequence on the bench; backups are kept in memory.
-struct SafeBench {
-  explicit SafeBench(SafeWriteOptions safe, RadioFaults faults = {}, LinkDirection direction = LinkDirection::Write,
-                     FieldNames fields = {})
-      : bench(direction, std::move(faults)), trace(traceText, [this] { return bench.timers.now; }) {
-    SequenceSetup setup;
-    setup.safe = safe;
-    setup.fields = std::move(fields);
-    setup.keepBackup = [this](TALL& radio, std::string& path) {
-      if (!keepResult) return keepResult;
-      path = "/backups/" + std::to_string(kept.size() + 1) + ".dat";
-      Kept k{path, {}, radio.ModelCode};
-      std::copy_n(radio.RadioPtr(0), kRadioSize, k.memory.begin());
-      kept.push_back(k);
-      return Status::Ok();
-    };
-    setup.trace = &trace;
-    setup.tracePath = tracePath;
-    sequence = std::make_unique<LinkSequence>(
-        direction,
-        LinkContext{bench.all, bench.registry, bench.bands, [this] { return bench.nowText; },
-                    [this] { return bench.random04; }},
-        bench.port, bench.timers, bench.view, setup);
-    bench.sequence = sequence.get();
-  }
-
-  void ShowAndOk() {
-    sequence->Show(bench.all.PortName);
-    bench.Run(100);
-    sequence->Ok();
-  }
-  // Runs until the condition holds (in steps of 1 ms of fake time, 20 s at most).
-  void RunUntil(const std::function<bool()>& condition) {
-    for (int ms = 0; ms < 20000 && !condition(); ++ms) bench.Run(1);
-    ASSERT_TRUE(condition());
-  }
-  std::string Detail() const { return bench.view.details.empty() ? "" : bench.view.details.back(); }
-
-  LinkBench bench;
-  std::ostringstream traceText;
-  LinkTrace trace;
-  std::string tracePath;
-  Status keepResult = Status::Ok();
-  std::vector<Kept> kept;
-  std::unique_ptr<LinkSequence> sequence;
-};
-
-// The PC's bytes of a complete write of the code plug as it stands.
-Bytes WriteBytes(const TALL& all) {
-  Bytes b = test::HandshakeBytes(0x63);
-  for (int a = 0; a < kWriteSize; a += 8) {
-    b.insert(b.end(), {'W', static_cast<std::uint8_t>(a >> 8), static_cast<std::uint8_t>(a & 0xFF), 8});
-    b.insert(b.end(), all.RadioPtr(a), all.RadioPtr(a) + 8);
-  }
-  b.push_back('E');
-  return b;
-}
+using test::SafeBench;
+using test::WriteBytes;
 
 TEST(SafeWrite, SafeguardsChooseTheSessionsAndTheirBytesFollowInOrder) {
   struct Case {
@@ -103,6 +41,7 @@ TEST(SafeWrite, SafeguardsChooseTheSessionsAndTheirBytesFollowInOrder) {
     EXPECT_EQ(s.bench.port.Wire(), expected);
     EXPECT_EQ(s.bench.view.phases, c.phases);
     EXPECT_EQ(s.bench.view.messages, std::vector<std::string>{c.message});
+    EXPECT_TRUE(s.bench.view.questions.empty());  // the radio is on the code plug's band
     EXPECT_EQ(s.kept.size(), c.safe.backup ? 1u : 0u);
     EXPECT_EQ(s.bench.radio.BlocksWritten(), 52);
     EXPECT_TRUE(s.sequence->Succeeded());
@@ -213,7 +152,7 @@ TEST(SafeWrite, CorruptedByteIsFoundAndNamedWithTheBackup) {
     SCOPED_TRACE(c.named);
     RadioFaults faults;
     faults.corruptAddress = c.address;
-    SafeBench s({true, true}, faults, LinkDirection::Write, c.fields);
+    SafeBench s({true, true}, faults, LinkDirection::Write, test::RadioOnBand(), c.fields);
     NewChannel(s.bench.all, 1, "433.12500");
     s.ShowAndOk();
     s.bench.Run(30000);
@@ -287,6 +226,7 @@ TEST(SafeWrite, CancelInEachPhaseSaysWhatTheRadioHoldsAndLetsTheRadioGo) {
     if (c.inBlocks) EXPECT_EQ(s.bench.port.sent.back(), Bytes{kEndCommand});
     EXPECT_FALSE(s.bench.port.open);
     EXPECT_FALSE(s.sequence->Succeeded());
+    EXPECT_EQ(s.sequence->Result().outcome, WriteOutcome::Cancelled);
   }
 }
 
@@ -345,22 +285,47 @@ TEST(SafeWrite, TraceHoldsBytesTimersStatesErrorsAndMessages) {
   EXPECT_EQ(steps.find("timer "), std::string::npos) << steps;
 }
 
-TEST(SafeWrite, FailureNamesTheTraceFile) {
-  RadioFaults silent;
-  silent.silent = true;
-  SafeBench s({false, false}, silent, LinkDirection::Read);
-  s.tracePath = "/state/trace-1.txt";
-  SequenceSetup setup;
-  setup.tracePath = s.tracePath;
-  LinkSequence sequence(LinkDirection::Read, LinkContext{s.bench.all, s.bench.registry, s.bench.bands},
-                        s.bench.port, s.bench.timers, s.bench.view, setup);
-  s.bench.sequence = &sequence;
-  sequence.Show(s.bench.all.PortName);
-  s.bench.Run(100);
-  sequence.Ok();
-  s.bench.Run(30000);
-  EXPECT_EQ(s.bench.view.messages, std::vector<std::string>{"ComError"});
-  EXPECT_EQ(s.Detail(), "The radio on COM3 (/dev/ttyS2) does not answer.\nTrace of the line: /state/trace-1.txt");
+// A disk that takes nothing: every write to the trace fails.
+struct FullDisk : std::streambuf {
+  int overflow(int) override { return traits_type::eof(); }
+};
+
+TEST(SafeWrite, MessagesNameTheTraceFileAsItIs) {
+  struct Case {
+    const char* name;
+    bool silent;      // the radio does not answer
+    bool diskFull;
+    const char* message;
+    const char* detail;
+  };
+  const Case cases[] = {
+      {"failed read", true, false, "ComError", "The radio on COM3 (/dev/ttyS2) does not answer.\nTrace of the line: /state/trace-1.txt"},
+      {"completed read", false, false, "ReadOk", "Trace of the line: /state/trace-1.txt"},
+      {"full disk", true, true, "ComError",
+       "The radio on COM3 (/dev/ttyS2) does not answer.\nThe trace of the line could not be written: /state/trace-1.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RadioFaults faults;
+    faults.silent = c.silent;
+    SafeBench s({false, false}, faults, LinkDirection::Read);
+    FullDisk full;
+    std::ostream disk(&full);
+    std::ostringstream kept;
+    LinkTrace trace(c.diskFull ? disk : kept);
+    SequenceSetup setup;
+    setup.trace = &trace;
+    setup.tracePath = "/state/trace-1.txt";
+    LinkSequence sequence(LinkDirection::Read, LinkContext{s.bench.all, s.bench.registry, s.bench.bands},
+                          s.bench.port, s.bench.timers, s.bench.view, setup);
+    s.bench.sequence = &sequence;
+    sequence.Show(s.bench.all.PortName);
+    s.bench.Run(100);
+    sequence.Ok();
+    s.bench.Run(30000);
+    EXPECT_EQ(s.bench.view.messages, std::vector<std::string>{c.message});
+    EXPECT_EQ(s.Detail(), c.detail);
+  }
 }
 
 }  // namespace

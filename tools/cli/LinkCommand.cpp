@@ -59,6 +59,8 @@ class ConsoleView : public SequenceView {
     QCoreApplication::exit(0);  // once the engine has returned
   }
   void EnableOk(bool) override {}
+  // No one to ask: the band changes only when the command line said so.
+  bool AllowBandChange(const Status&) override { return allowBandChange; }
   void Finish() override { QCoreApplication::exit(0); }
   void Opened() override {
     clock.start();
@@ -68,6 +70,7 @@ class ConsoleView : public SequenceView {
 
   Status result = Status::Fail("ComError", "the transfer did not end");
   std::function<void()> start;
+  bool allowBandChange = false;
   QElapsedTimer clock;  // from Ok to the final message
   double seconds = -1;
 
@@ -106,9 +109,9 @@ TransferResult RunTransfer(LinkDirection direction, const std::string& port, con
   if (IsVirtualPort(port)) {
     RadioMemory memory{};
     const Status made = VirtualPortMemory(port, db.MacList, db.FrqList, db.All.BandText, memory);
-    if (!made) return {false, made};
+    if (!made) return {false, made, 0, {}};
     virtualRadio = std::make_unique<VirtualRadioHost>(memory, RadioFaults{}, false);
-    if (const Status started = virtualRadio->Start(); !started) return {false, started};
+    if (const Status started = virtualRadio->Start(); !started) return {false, started, 0, {}};
     device = virtualRadio->Path().toStdString();
   }
   const bool reading = direction == LinkDirection::Read;
@@ -121,7 +124,7 @@ TransferResult RunTransfer(LinkDirection direction, const std::string& port, con
   std::unique_ptr<LinkTrace> trace;
   if (!options.tracePath.empty()) {
     traceFile.open(options.tracePath, std::ios::trunc);
-    if (!traceFile) return {false, Status::Fail("FileError", options.tracePath + ": cannot be written")};
+    if (!traceFile) return {false, Status::Fail("FileError", options.tracePath + ": cannot be written"), 0, {}};
     setup.tracePath = options.tracePath;
   }
   if (!options.tracePath.empty() || options.verbose) {
@@ -129,12 +132,16 @@ TransferResult RunTransfer(LinkDirection direction, const std::string& port, con
     if (options.verbose) trace->StepsTo([&progress](const std::string& line) { progress.Say(line); });
     setup.trace = trace.get();
   }
-  BackupFolder backups(options.backupFolder.empty() ? DefaultBackupFolder() : options.backupFolder);
+  // Practice on the virtual radio never costs the backup of a real one.
+  const std::string backupFolder = options.backupFolder.empty() ? DefaultBackupFolder() : options.backupFolder;
+  BackupFolder backups = virtualRadio ? BackupFolder(VirtualBackupFolder(backupFolder), kVirtualBackupsKept)
+                                      : BackupFolder(backupFolder);
   if (!reading) {
     setup.safe = options.safe;
     setup.keepBackup = [&backups](TALL& radio, std::string& path) { return backups.Keep(radio, path); };
   }
   ConsoleView view(progress);
+  view.allowBandChange = options.allowBandChange;
   LinkSession session(direction, LinkContext{db.All, db.MacList, db.FrqList}, view,
                       QString::fromStdString(db.SettingsPath), std::move(setup));
   view.start = [&session] { session.Sequence().Ok(); };
@@ -151,7 +158,7 @@ TransferResult RunTransfer(LinkDirection direction, const std::string& port, con
   QCoreApplication::exec();
   session.Sequence().Close();
 
-  TransferResult result{session.Sequence().Succeeded(), view.result, 0};
+  TransferResult result{session.Sequence().Succeeded(), view.result, 0, session.Sequence().Result()};
   if (cancelled) {
     result.signal = onSignal.Received();
     if (!view.Ended()) result.message = CancelledQuietly(direction, options.tracePath);
@@ -176,6 +183,8 @@ int TransferExit(const TransferResult& result, const TransferOptions& options) {
     const bool portHint = m.key == "PortError" || m.key == "ComError";
     Fail(m);
     if (portHint) std::cerr << "  " << MessageText("HintPorts") << "\n";
+    if (m.key == "BandChangeRefused")
+      std::cerr << "kx7q-cli: --allow-band-change writes it and changes the radio's band.\n";
     return kExitFailure;
   }
   if (!options.quiet) std::cerr << MessageOf(result.message) << "\n";
@@ -204,6 +213,10 @@ bool TransferOption(LinkDirection direction, const std::vector<std::string>& arg
   }
   if (writing && a == "--no-backup") {
     options.safe.backup = false;
+    return true;
+  }
+  if (writing && a == "--allow-band-change") {
+    options.allowBandChange = true;
     return true;
   }
   if (writing && a == "--no-verify") {

@@ -18,12 +18,15 @@ struct TransferOptions {
   std::string tracePath;              // empty: no trace
   bool quiet = false;                 // no progress, no word of success
   bool verbose = false;               // the session's steps on standard error
+  bool allowBandChange = false;       // write a radio on another band of the same variant
 };
 
 struct TransferResult {
   bool done = false;  // the read was committed, or the write (and its checks) completed
   Status message;     // the final message (ReadOk, WriteOk, WriteVerified, the failure or the cancel)
   int signal = 0;     // the signal that cancelled the transfer, 0 when none
+  Status message;     // the final message (ReadOk, WriteOk, WriteVerified or the failure)
+  SequenceResult write;  // a write's outcome, serial numbers and backup
 };
 
 // Runs one transfer on the port ("COMn" or a device path) against the
@@ -40,7 +43,8 @@ int TransferExit(const TransferResult& result, const TransferOptions& options);
 std::string ConfiguredPort();
 
 // Reads the options a transfer command shares (--trace FILE, -q/--quiet,
-// -v/--verbose; for a write also --no-backup, --no-verify, --backup-dir DIR)
+// -v/--verbose; for a write also --no-backup, --no-verify, --backup-dir DIR,
+// --allow-band-change)
 // at args[i], advancing i past a value. Returns false when args[i] is none of
 // them; sets error when its value is missing.
 bool TransferOption(LinkDirection direction, const std::vector<std::string>& args, std::size_t& i,

@@ -123,8 +123,9 @@ TEST_F(CliJson, DiffAndBackupsFollowTheConvention) {
   // A write keeps the radio's memory first: the virtual radio holds a.dat.
   const test::CliRun w = Cli("write --no-verify --backup-dir kept --port virtual:a.dat b.dat");
   ASSERT_EQ(w.status, 0) << w.err;
-  const QJsonObject listed = Json("backups --json --backup-dir kept");
-  EXPECT_EQ(listed.value("folder").toString().toStdString(), "kept");
+  // A write to the virtual radio keeps its backup apart, in kept/virtual.
+  const QJsonObject listed = Json("backups --json --virtual --backup-dir kept");
+  EXPECT_EQ(listed.value("folder").toString().toStdString(), "kept/virtual");
   const QJsonArray backups = listed.value("backups").toArray();
   ASSERT_EQ(backups.size(), 1);
   const QJsonObject kept = backups[0].toObject();

@@ -1,13 +1,16 @@
 // The read and write protocols driven by the fuzzer: radio bytes (from the
 // virtual radio, from nowhere, or made up, with any delay), timer expiries,
 // line errors, a vanished port, a port that refuses, Ok and Cancel, in any
-// order, also while a message box is up (its nested event loop delivers
-// events too). Time is fake; timers fire in the order they fall due.
+// order. While a message box is up its nested event loop delivers the line's
+// and the timers' events too, but not Ok or Cancel: the box is modal, so the
+// dialog's buttons cannot be pressed, as in the window. Time is fake; timers
+// fire in the order they fall due.
 //
 // Properties: a read that has not completed leaves the code plug exactly as
 // it was; a write changes only the model identification and the date stamps
 // and never Modified; after Close nothing reaches the view, the port or the
-// timers; every run settles within bounded fake time.
+// timers; every run settles within bounded fake time (no one presses Ok
+// while it settles, so no new transfer begins).
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -59,6 +62,7 @@ class Session {
     farEnd_ = FarEnd::Radio;
     bench_.port.putOk = bench_.port.flushOk = true;
     bench_.port.neverDrains = false;
+    settling_ = true;
     bench_.Run(600000);
     Check();
     FUZZ_REQUIRE(bench_.timers.due.empty(), "the run settles in bounded time");
@@ -81,7 +85,7 @@ class Session {
 
   // A message box is up: its event loop may deliver a few more events.
   void Nested() {
-    if (depth_ >= 2) return;
+    if (depth_ >= 2 || settling_) return;
     ++depth_;
     const int events = input_.ConsumeIntegralInRange(0, 3);
     for (int i = 0; i < events && input_.remaining_bytes() > 0; ++i) Step();
@@ -90,7 +94,10 @@ class Session {
 
   void Step() {
     LinkEngine& engine = *bench_.engine;
-    switch (input_.ConsumeIntegralInRange(0, 10)) {
+    const int event = input_.ConsumeIntegralInRange(0, 10);
+    const bool pressed = event == 5 || event == 6;  // Ok or Cancel
+    if (pressed && depth_ > 0) return;              // a modal box is up: the buttons are out of reach
+    switch (event) {
       case 0: bench_.Run(input_.ConsumeIntegralInRange(0, 3000)); break;
       case 1: {
         const Bytes bytes = input_.ConsumeBytes<std::uint8_t>(input_.ConsumeIntegralInRange(1, 20));
@@ -153,6 +160,7 @@ class Session {
   Snapshot before_;
   FarEnd farEnd_ = FarEnd::Radio;
   int depth_ = 0;
+  bool settling_ = false;
   std::optional<int> closedCalls_;
   std::size_t closedSends_ = 0;
 };

@@ -1,4 +1,6 @@
-// kx7q-cli write with its safeguards, backups and trace, against kx7q-sim.
+// kx7q-cli write with its safeguards, backups and trace, against kx7q-sim
+// radios of each band: a code plug for the other variant is never written,
+// another band of the same variant only when asked for.
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -62,7 +64,7 @@ TEST(SafeWriteCli, BackupWriteAndVerifySucceedAndTheBackupIsListed) {
   EXPECT_EQ(list.exitCode, 0);
   const QStringList lines = list.out.split('\n', Qt::SkipEmptyParts);
   ASSERT_EQ(lines.size(), 1) << list.out.toStdString();
-  EXPECT_TRUE(lines[0].contains("QMV4")) << lines[0].toStdString();
+  EXPECT_TRUE(lines[0].startsWith("ROZ-KX-7Q(VHF) 134 - 174MHz  ")) << lines[0].toStdString();
   const QString backup = lines[0].section(' ', -1);
   // The backup holds the radio as it was: the plug just read from it.
   EXPECT_EQ(Contents(backup).mid(16), Contents(plug).mid(16));
@@ -139,6 +141,94 @@ TEST(SafeWriteCli, BackupDirAndEmptyList) {
   EXPECT_TRUE(RunCli(home, {"backups"}).err.contains("There are no backups yet."));
   EXPECT_EQ(RunCli(home, {"write", "--backup-dir"}).exitCode, 2);
   EXPECT_EQ(RunCli(home, {"read", "--no-backup", "-o", "x.dat"}).exitCode, 2);  // a read has no safeguards
+}
+
+TEST(SafeWriteCli, BackupThatCannotBeWrittenStopsBeforeTheWrite) {
+  QTemporaryDir home;
+  SimProcess sim({});
+  const QString plug = ReadRadio(home, sim);
+  QFile blocker(home.filePath("blocker"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));  // a file where the folder would be
+  const CliRun w = RunCli(home, {"write", "--backup-dir", home.filePath("blocker/backups"), "--port", sim.Path(), plug});
+  EXPECT_EQ(w.exitCode, 1);
+  EXPECT_TRUE(w.err.contains("The radio's memory could not be kept as a backup, so nothing was written.\n  "
+                             "The file cannot be read or written.\n  " +
+                             home.filePath("blocker/backups")))
+      << w.err.toStdString();
+  EXPECT_FALSE(w.err.contains("Writing:")) << w.err.toStdString();
+}
+
+TEST(SafeWriteCli, PracticeOnTheVirtualRadioKeepsItsBackupsApart) {
+  QTemporaryDir home;
+  const QString plug = home.filePath("plug.dat");
+  ASSERT_EQ(RunCli(home, {"new", "-o", plug}).exitCode, 0);
+  const CliRun w = RunCli(home, {"write", "--port", "virtual", plug});
+  EXPECT_EQ(w.exitCode, 0) << w.err.toStdString();
+  EXPECT_TRUE(w.err.contains("kept in the backup " + home.filePath("data/kx7q/backups/virtual/"))) << w.err.toStdString();
+  EXPECT_TRUE(RunCli(home, {"backups"}).err.contains("There are no backups yet."));
+  const CliRun list = RunCli(home, {"backups", "--virtual", "--json"});
+  EXPECT_EQ(list.exitCode, 0);
+  EXPECT_TRUE(list.out.contains("\"radio\": \"ROZ-KX-7Q(UHF) 400 - 520MHz\", \"model\": \"QMV4\", \"serial_number\": \"\""))
+      << list.out.toStdString();
+  EXPECT_TRUE(list.out.contains("\"file\": \"" + home.filePath("data/kx7q/backups/virtual/"))) << list.out.toStdString();
+  EXPECT_EQ(list.out.count("\"radio\""), 1);
+}
+
+// The radio's memory (radio addresses 0x000-0x1AF) as a read gets it.
+QByteArray RadioMemory(const QTemporaryDir& home, const SimProcess& sim) {
+  return Contents(ReadRadio(home, sim)).mid(16, 432);
+}
+
+TEST(BandCheckCli, CodePlugOfAnotherBandLeavesTheRadioAsItWas) {
+  const struct {
+    const char* radioBand;
+    const char* plugBand;
+    QStringList options;
+    int exitCode;
+    QString said;
+  } cases[] = {
+      {"400 - 520MHz", "134 - 174MHz", {}, 1,
+       "The radio is ROZ-KX-7Q(UHF) 400 - 520MHz; the code plug is for ROZ-KX-7Q(VHF) 134 - 174MHz. "
+       "Nothing was written."},
+      // The other variant stays refused even when a band change is allowed.
+      {"134 - 174MHz", "320 - 400MHz", {"--allow-band-change"}, 1,
+       "The radio is ROZ-KX-7Q(VHF) 134 - 174MHz; the code plug is for ROZ-KX-7Q(UHF) 320 - 400MHz. "
+       "Nothing was written."},
+      {"320 - 400MHz", "400 - 520MHz", {}, 1,
+       "The radio is ROZ-KX-7Q(UHF) 320 - 400MHz; the code plug is for ROZ-KX-7Q(UHF) 400 - 520MHz. "
+       "The band was not changed: nothing was written."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.said.toStdString());
+    QTemporaryDir home;
+    const QString plug = home.filePath("plug.dat");
+    ASSERT_EQ(RunCli(home, {"new", "--band", c.plugBand, "-o", plug}).exitCode, 0);
+    SimProcess sim({"--band", c.radioBand});
+    const QByteArray before = RadioMemory(home, sim);
+
+    const CliRun w = RunCli(home, QStringList{"write", "--port", sim.Path()} + c.options + QStringList{plug});
+    EXPECT_EQ(w.exitCode, c.exitCode);
+    EXPECT_TRUE(w.err.contains(c.said)) << w.err.toStdString();
+    EXPECT_TRUE(w.err.contains("The radio's previous memory is kept in the backup")) << w.err.toStdString();
+    EXPECT_FALSE(w.err.contains("Writing:")) << w.err.toStdString();  // no write session began
+    EXPECT_EQ(RadioMemory(home, sim), before);
+  }
+}
+
+TEST(BandCheckCli, SameVariantChangesBandOnlyWithTheOption) {
+  QTemporaryDir home;
+  const QString plug = home.filePath("plug.dat");
+  ASSERT_EQ(RunCli(home, {"new", "--band", "400 - 520MHz", "-o", plug}).exitCode, 0);
+  SimProcess sim({"--band", "320 - 400MHz"});
+
+  const CliRun refused = RunCli(home, {"write", "--port", sim.Path(), plug});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_TRUE(refused.err.contains("--allow-band-change")) << refused.err.toStdString();
+
+  const CliRun allowed = RunCli(home, {"write", "--allow-band-change", "--port", sim.Path(), plug});
+  EXPECT_EQ(allowed.exitCode, 0) << allowed.err.toStdString();
+  EXPECT_TRUE(allowed.err.contains("Writing Completed and verified.")) << allowed.err.toStdString();
+  EXPECT_EQ(static_cast<std::uint8_t>(RadioMemory(home, sim).at(0x175)), 0xF3);
 }
 
 }  // namespace

@@ -115,6 +115,9 @@ TEST_F(UiVirtualRadio, ReadAndWriteThroughTheSerialAdapter) {
   Transfer(21);
   ASSERT_EQ(boxes.Texts().size(), 1);
   EXPECT_EQ(boxes.Texts()[0].section('\n', 0, 0), "Writing Completed and verified.");
+  // Practice keeps its backups apart from those of real radios.
+  EXPECT_TRUE(boxes.Texts()[0].contains(QString::fromStdString(dir.File("data") + "/kx7q/backups/virtual/")))
+      << boxes.Texts()[0].toStdString();
   const RadioMemory& memory = Radio()->Host()->Radio().Radio().Memory();
   for (int a = 0; a < kWriteSize; ++a) ASSERT_EQ(memory[static_cast<std::size_t>(a)], db.All.Radio(a)) << a;
 }
