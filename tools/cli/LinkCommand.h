@@ -25,7 +25,6 @@ struct TransferResult {
   bool done = false;  // the read was committed, or the write (and its checks) completed
   Status message;     // the final message (ReadOk, WriteOk, WriteVerified, the failure or the cancel)
   int signal = 0;     // the signal that cancelled the transfer, 0 when none
-  Status message;     // the final message (ReadOk, WriteOk, WriteVerified or the failure)
   SequenceResult write;  // a write's outcome, serial numbers and backup
 };
 

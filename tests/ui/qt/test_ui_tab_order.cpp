@@ -116,7 +116,7 @@ TEST_F(UiTabOrder, DialogsInReadingOrder) {
       {std::make_unique<TfVirtualRadio>(db, frame.get()),
        {"cbModel", "cbBand", "rbNew", "eFile", "btnBrowse", "cbSilent", "cbOtherModel", "cbSilentAfter",
         "cbBreakAfter", "cbCorrupt", "cbSilentAfterWritten", "cbPace", "btnOk", "btnCancel"}},
-      {std::make_unique<TfImportCsv>(db, "list.csv", QStringList{"Line 2, Channel 1: 446.00000"}, frame.get()),
+      {std::make_unique<TfImportCsv>(db, "list.csv", "1 row read", QStringList{"Line 2, Channel 1: 446.00000"}, frame.get()),
        {"mReport", "btnImport", "btnCancel"}},
   };
   for (Case& c : cases) ExpectDialogOrder(*c.dialog, c.stops);
