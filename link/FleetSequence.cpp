@@ -83,6 +83,7 @@ void FleetSequence::Start(const std::string& portName) {
   if (state_ != FleetState::Idle) return;
   portName_ = portName;
   plug_ = ctx_.all;
+  if (!setup_.logFolder.empty()) logStatus_ = log_.Begin(setup_.logFolder, ctx_.now ? ctx_.now : NowFn(LocalNowText));
   Enter(FleetState::Waiting);
   timers_.Start(LinkTimer::Step, kPollInterval);
   poll_.Ask(portName_);
@@ -217,6 +218,7 @@ void FleetSequence::FinishRadio() {
   row_.seconds = static_cast<double>(Now() - answeredAt_) / 1000.0;
   sequence_.reset();
   rows_.push_back(row_);
+  if (!log_.Path().empty() && logStatus_) logStatus_ = log_.Append(row_);
   view_.RadioDone(row_);
   if (state_ != FleetState::Programming) return;  // the view ended the fleet
   if (stopping_ || CountDone()) {

@@ -33,6 +33,7 @@ struct FleetSetup {
   KeepBackupFn keepBackup;           // keeps each radio's backup (needed)
   TextFn text;                       // empty: the English defaults
   std::function<long long()> clock;  // monotonic milliseconds, for the rows' seconds
+  std::string logFolder;             // not empty: the log is kept there too, row by row (FleetLogFile)
 };
 
 class FleetView {
@@ -74,6 +75,9 @@ class FleetSequence {
   bool AllVerified() const;
   // The radio being programmed (nullptr between radios).
   const LinkSequence* Current() const { return sequence_.get(); }
+  // The log kept in the log folder, and whether it could be written.
+  const std::string& LogPath() const { return log_.Path(); }
+  const Status& LogStatus() const { return logStatus_; }
 
  private:
   class RadioView;
@@ -108,6 +112,8 @@ class FleetSequence {
   FleetRow row_;
   long long answeredAt_ = 0;
   std::vector<FleetRow> rows_;
+  FleetLogFile log_;
+  Status logStatus_;
 };
 
 }  // namespace kx7q

@@ -28,6 +28,7 @@ int RunReport(const Args& args);
 int RunRead(const Args& args);
 int RunWrite(const Args& args);
 int RunBackups(const Args& args);
+int RunFleet(const Args& args);
 
 extern const char* const kNewHelp;
 extern const char* const kShowHelp;
@@ -39,6 +40,7 @@ extern const char* const kReportHelp;
 extern const char* const kReadHelp;
 extern const char* const kWriteHelp;
 extern const char* const kBackupsHelp;
+extern const char* const kFleetHelp;
 
 inline const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
@@ -52,6 +54,7 @@ inline const std::vector<Command>& Commands() {
       {"read", "read a radio over the serial port into a data file", kReadHelp, RunRead},
       {"write", "write a data file to a radio over the serial port", kWriteHelp, RunWrite},
       {"backups", "list the radios' memories kept before each write", kBackupsHelp, RunBackups},
+      {"fleet", "write a data file into radio after radio on one cable, with a log", kFleetHelp, RunFleet},
   };
   return commands;
 }
