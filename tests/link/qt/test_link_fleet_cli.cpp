@@ -1,6 +1,7 @@
 // kx7q-cli fleet against kx7q-sim --radios: a box of radios on one cable.
 #include <signal.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -118,12 +119,12 @@ TEST(FleetCli, CtrlCDuringTheSecondRadiosWriteSaysItMayBePartlyWrittenAndLogsIt)
   cli.setProcessEnvironment(Home(home));
   cli.start(QStringLiteral(KX7Q_BIN_DIR "/kx7q-cli"), {"fleet", plug, "--port", sim.Path()});
   ASSERT_TRUE(cli.waitForStarted(10000));
+  // The progress runs over backup, write and verify: the write is its middle third.
   QString err;
-  while (cli.state() == QProcess::Running && !err.contains("Programming radio 2")) {
-    cli.waitForReadyRead(200);
-    err += QString::fromUtf8(cli.readAllStandardError());
-  }
-  while (cli.state() == QProcess::Running && !err.section("Programming radio 2", 1).contains("Writing: 1")) {
+  QElapsedTimer waited;
+  waited.start();
+  while (cli.state() == QProcess::Running && waited.elapsed() < 60000 &&
+         !err.section("Programming radio 2", 1).contains("Writing: 40 %")) {
     cli.waitForReadyRead(50);
     err += QString::fromUtf8(cli.readAllStandardError());
   }
