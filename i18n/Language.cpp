@@ -88,6 +88,10 @@ const std::vector<MessageDefault>& MessageDefaults() {
       {"FleetLogKept", "The log is kept in"},
       {"SerialNeedsDigits", "The first serial number must end in digits; they are counted up from radio to radio."},
       {"SerialTooLong", "The serial number does not fit the radio's 16 characters."},
+      // The band check before a write: the radio's band (from its backup) against the code plug's.
+      {"BandOtherVariant", "The radio is %1; the code plug is for %2. Nothing was written."},
+      {"BandChangeQuestion", "The radio is %1; the code plug is for %2. Write it and change the radio's band?"},
+      {"BandChangeRefused", "The radio is %1; the code plug is for %2. The band was not changed: nothing was written."},
       // The virtual radio: the mark of its port, a band it does not know.
       {"VirtualPort", "(virtual radio)"},
       {"BandUnknown", "The band is not known."},

@@ -38,6 +38,16 @@ Status AppendText(const std::string& path, const std::string& text, int flags) {
 
 }  // namespace
 
+const char* FleetAdviceKey(FleetAdvice advice) {
+  switch (advice) {
+    case FleetAdvice::None: return nullptr;
+    case FleetAdvice::Retry: return "FleetRetry";
+    case FleetAdvice::Restore: return "FleetRestore";
+    case FleetAdvice::SetAside: return "FleetSetAside";
+  }
+  return nullptr;
+}
+
 std::string FleetResultText(const FleetRow& row) {
   std::string text = ResultWord(row.result);
   if (row.result == FleetResult::Refused) return text + ": other band";

@@ -25,6 +25,7 @@ enum class FleetAdvice {
   None,     // verified
   Retry,    // nothing was written: connect it again as the next radio
   Restore,  // it may be partly written: restore its backup, then retry it
+  SetAside, // of the other band: it needs a code plug of its own band
 };
 
 struct FleetRow {
@@ -39,6 +40,9 @@ struct FleetRow {
   double seconds = 0;  // from the radio's first answer to its result
   std::string backup;  // its backup file; empty when none was kept
 };
+
+// The message key of the advice; nullptr for none.
+const char* FleetAdviceKey(FleetAdvice advice);
 
 // The result column: "verified", "refused: other band", "failed: REASON",
 // "cancelled: REASON".

@@ -6,29 +6,21 @@
 namespace kx7q {
 namespace {
 
-struct Outcome {
-  const char* key;
-  FleetResult result;
-  FleetAdvice advice;
-};
+// What the dealer does with the radio, by how its write ended.
+FleetResult ResultOf(WriteOutcome outcome) {
+  switch (outcome) {
+    case WriteOutcome::Verified: return FleetResult::Verified;
+    case WriteOutcome::RefusedBand: return FleetResult::Refused;
+    case WriteOutcome::Cancelled: return FleetResult::Cancelled;
+    default: return FleetResult::Failed;
+  }
+}
 
-// How a radio's safe write ended, by its final message; any other message is
-// a failure before anything was written.
-constexpr Outcome kOutcomes[] = {
-    {"WriteVerified", FleetResult::Verified, FleetAdvice::None},
-    {"BandOther", FleetResult::Refused, FleetAdvice::None},
-    {"CancelledUnchanged", FleetResult::Cancelled, FleetAdvice::Retry},
-    {"WriteCancelled", FleetResult::Cancelled, FleetAdvice::Restore},
-    {"VerifyCancelled", FleetResult::Cancelled, FleetAdvice::Restore},
-    {"WriteStopped", FleetResult::Failed, FleetAdvice::Restore},
-    {"NotVerified", FleetResult::Failed, FleetAdvice::Restore},
-    {"VerifyError", FleetResult::Failed, FleetAdvice::Restore},
-};
-
-Outcome OutcomeOf(const std::string& key) {
-  for (const Outcome& o : kOutcomes)
-    if (key == o.key) return o;
-  return {"", FleetResult::Failed, FleetAdvice::Retry};
+// The final messages after which the radio may hold some of the write.
+bool MayBeWritten(const std::string& key) {
+  for (const char* k : {"WriteStopped", "WriteCancelled", "VerifyCancelled", "NotVerified", "VerifyError"})
+    if (key == k) return true;
+  return false;
 }
 
 }  // namespace
@@ -169,6 +161,10 @@ void FleetSequence::BeginRadio() {
   SequenceSetup setup;
   setup.safe = {true, true};
   setup.keepBackup = [this](TALL& radio, std::string& path) { return KeepBackup(radio, path); };
+  setup.beforeWrite = [this](const TALL& radio, TALL& plug) {
+    ApplySerialPlan(plug, radio, setup_.serial, numbered_);
+    return Status::Ok();
+  };
   setup.text = setup_.text;
   sequence_ = std::make_unique<LinkSequence>(
       LinkDirection::Write, LinkContext{radioPlug_, ctx_.registry, ctx_.bands, ctx_.now, ctx_.random04}, port_,
@@ -176,13 +172,11 @@ void FleetSequence::BeginRadio() {
   sequence_->Show(portName_);
 }
 
-// The radio's memory is in: who it is goes into its row, and its serial
-// number into the code plug it is about to get (the write has not begun).
+// The radio's memory is in: who it is goes into its row.
 Status FleetSequence::KeepBackup(TALL& radio, std::string& path) {
   row_.serialBefore = StoredSerial(radio);
   row_.model = radio.ModelName;
   row_.band = ctx_.bands.NameOf(*radio.RadioPtr(kBandCodeAddress));
-  ApplySerialPlan(radioPlug_, radio, setup_.serial, numbered_);
   if (!setup_.keepBackup) return Status::Fail("FileError", "no backups folder");
   const Status kept = setup_.keepBackup(radio, path);
   if (kept) row_.backup = path;
@@ -195,6 +189,7 @@ Status FleetSequence::KeepBackup(TALL& radio, std::string& path) {
 void FleetSequence::RadioMessage(const Status& message) {
   if (finishing_) return;
   result_ = message;
+  outcome_ = sequence_ ? sequence_->Result() : SequenceResult{WriteOutcome::Failed, message};
   finishing_ = true;
   if (sequence_) sequence_->Close();
   timers_.Start(LinkTimer::Step, 0);
@@ -202,19 +197,24 @@ void FleetSequence::RadioMessage(const Status& message) {
 
 void FleetSequence::FinishRadio() {
   finishing_ = false;
-  const Outcome outcome = OutcomeOf(result_.key);
-  row_.result = outcome.result;
-  row_.advice = outcome.advice;
-  if (outcome.result != FleetResult::Verified) {
-    row_.reason = Text(result_.key);
+  row_.result = ResultOf(outcome_.outcome);
+  const bool written = outcome_.outcome == WriteOutcome::Verified || MayBeWritten(result_.key);
+  if (row_.result == FleetResult::Verified)
+    row_.advice = FleetAdvice::None;
+  else if (row_.result == FleetResult::Refused)
+    row_.advice = FleetAdvice::SetAside;
+  else
+    row_.advice = written ? FleetAdvice::Restore : FleetAdvice::Retry;
+  if (row_.result != FleetResult::Verified) {
+    row_.reason = FillArgs(Text(result_.key), result_.args);
     row_.reason = row_.reason.substr(0, row_.reason.find('\n'));
   }
-  if (outcome.result == FleetResult::Verified)
+  if (row_.result == FleetResult::Verified)
     row_.serialAfter = StoredSerial(radioPlug_);
-  else if (outcome.advice != FleetAdvice::Restore)
+  else if (!written)
     row_.serialAfter = row_.serialBefore;  // nothing was written
   // A numbered serial number is used up once it may be in a radio.
-  if (outcome.result == FleetResult::Verified || outcome.advice == FleetAdvice::Restore) ++numbered_;
+  if (written) ++numbered_;
   row_.seconds = static_cast<double>(Now() - answeredAt_) / 1000.0;
   sequence_.reset();
   rows_.push_back(row_);

@@ -108,6 +108,7 @@ class FleetSequence {
   bool finishing_ = false;  // the radio's result is in; FinishRadio follows on the Step timer
   bool pollDue_ = false;    // the poll interval has passed while a poll was still asking
   Status result_;
+  SequenceResult outcome_;
   int numbered_ = 0;  // serial numbers used by the numbering so far
   FleetRow row_;
   long long answeredAt_ = 0;

@@ -104,4 +104,7 @@ void LinkDialog::Phase(LinkPhase phase, int, int count) {
   pBar->setTextVisible(true);
 }
 
+// Another band of the same hardware: the user decides, No the default.
+bool LinkDialog::AllowBandChange(const Status& question) { return AskAbout(db_.Language, question, this); }
+
 }  // namespace kx7q

@@ -45,6 +45,7 @@ class LinkDialog : public QDialog, public SequenceView {
   void EnableOk(bool enabled) override;
   void Finish() override;
   void Phase(LinkPhase phase, int index, int count) override;
+  bool AllowBandChange(const Status& question) override;
   SequenceSetup Setup(LinkDirection direction);
 
   Maindb& db_;

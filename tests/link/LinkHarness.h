@@ -103,6 +103,7 @@ class RecordingView : public SequenceView {
     ++calls;
   }
   void Message(const Status& m) override {
+    last = m;
     messages.push_back(m.key);
     details.push_back(m.detail);
     messageTimes.push_back(clock_.now);
@@ -111,6 +112,10 @@ class RecordingView : public SequenceView {
   }
   void EnableOk(bool on) override { okEnabled = on; ++calls; }
   void Phase(LinkPhase phase, int, int) override { phases.push_back(phase); }
+  bool AllowBandChange(const Status& question) override {
+    questions.push_back(question);
+    return allowBandChange;
+  }
   void Finish() override {
     if (!finishedAt) finishedAt = clock_.now;
     ++finishCalls;
@@ -122,6 +127,9 @@ class RecordingView : public SequenceView {
   std::vector<std::string> details;
   std::vector<long long> messageTimes;
   std::vector<LinkPhase> phases;
+  Status last;                   // the last message as a whole
+  std::vector<Status> questions;  // asked whether the radio's band may change
+  bool allowBandChange = false;   // the answer
   int progress = -1, maximumSeen = 0, maxProgress = 0;
   bool okEnabled = true;
   std::optional<long long> finishedAt;

@@ -201,16 +201,16 @@ TEST(Fleet, SerialNumbersChosenForTheFleetReachEachRadio) {
   }
 }
 
-TEST(Fleet, AFailedRadioDoesNotStopTheFleetAndItsRowSaysWhatToDo) {
+TEST(Fleet, AFailedOrRefusedRadioDoesNotStopTheFleetAndItsRowSaysWhatToDo) {
   FleetSetup setup;
-  setup.count = 3;
+  setup.count = 4;
   setup.serial = {SerialChoice::Number, "UNIT-07"};
   RadioFaults faults;
   faults.silentAfterWritten = 5;
-  FleetBench f({3, "400 - 520MHz", 0, 2}, setup, faults);
+  FleetBench f({4, "400 - 520MHz", 4, 2}, setup, faults);
   f.Start();
   f.RunUntil([&] { return f.view.ended; });
-  ASSERT_EQ(f.view.rows.size(), 3u);
+  ASSERT_EQ(f.view.rows.size(), 4u);
   const FleetRow& failed = f.view.rows[1];
   EXPECT_EQ(failed.result, FleetResult::Failed);
   EXPECT_EQ(failed.advice, FleetAdvice::Restore);
@@ -221,6 +221,14 @@ TEST(Fleet, AFailedRadioDoesNotStopTheFleetAndItsRowSaysWhatToDo) {
   EXPECT_EQ(f.view.rows[2].result, FleetResult::Verified);
   // The number it may hold is not given twice.
   EXPECT_EQ(f.SerialOf(3), "UNIT-09");
+  // Radio 4 is VHF hardware: read and kept, never written.
+  const FleetRow& refused = f.view.rows[3];
+  EXPECT_EQ(refused.result, FleetResult::Refused);
+  EXPECT_EQ(refused.advice, FleetAdvice::SetAside);
+  EXPECT_EQ(refused.band, "134 - 174MHz");
+  EXPECT_EQ(refused.serialAfter, "SN-0004");
+  EXPECT_EQ(refused.backup, "/backups/4.dat");
+  EXPECT_EQ(f.virtualFleet.Radio(4).BlocksWritten(), 0);
   EXPECT_FALSE(f.fleet->AllVerified());
 }
 

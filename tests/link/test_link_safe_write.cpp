@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "LinkHarness.h"
+#include "SafeBench.h"
 #include "channels/ChannelEdit.h"
 
 namespace kx7q {
@@ -12,68 +12,8 @@ namespace {
 
 using test::Bytes;
 using test::LinkBench;
-
-struct Kept {
-  std::string path;
-  RadioMemory memory;
-  std::string model;
-};
-
-// A write sequence on the bench; backups are kept in memory.
-struct SafeBench {
-  explicit SafeBench(SafeWriteOptions safe, RadioFaults faults = {}, LinkDirection direction = LinkDirection::Write)
-      : bench(direction, std::move(faults)), trace(traceText, [this] { return bench.timers.now; }) {
-    SequenceSetup setup;
-    setup.safe = safe;
-    setup.keepBackup = [this](TALL& radio, std::string& path) {
-      if (!keepResult) return keepResult;
-      path = "/backups/" + std::to_string(kept.size() + 1) + ".dat";
-      Kept k{path, {}, radio.ModelCode};
-      std::copy_n(radio.RadioPtr(0), kRadioSize, k.memory.begin());
-      kept.push_back(k);
-      return Status::Ok();
-    };
-    setup.trace = &trace;
-    setup.tracePath = tracePath;
-    sequence = std::make_unique<LinkSequence>(
-        direction,
-        LinkContext{bench.all, bench.registry, bench.bands, [this] { return bench.nowText; },
-                    [this] { return bench.random04; }},
-        bench.port, bench.timers, bench.view, setup);
-    bench.sequence = sequence.get();
-  }
-
-  void ShowAndOk() {
-    sequence->Show(bench.all.PortName);
-    bench.Run(100);
-    sequence->Ok();
-  }
-  // Runs until the condition holds (in steps of 1 ms of fake time, 20 s at most).
-  void RunUntil(const std::function<bool()>& condition) {
-    for (int ms = 0; ms < 20000 && !condition(); ++ms) bench.Run(1);
-    ASSERT_TRUE(condition());
-  }
-  std::string Detail() const { return bench.view.details.empty() ? "" : bench.view.details.back(); }
-
-  LinkBench bench;
-  std::ostringstream traceText;
-  LinkTrace trace;
-  std::string tracePath;
-  Status keepResult = Status::Ok();
-  std::vector<Kept> kept;
-  std::unique_ptr<LinkSequence> sequence;
-};
-
-// The PC's bytes of a complete write of the code plug as it stands.
-Bytes WriteBytes(const TALL& all) {
-  Bytes b = test::HandshakeBytes(0x63);
-  for (int a = 0; a < kWriteSize; a += 8) {
-    b.insert(b.end(), {'W', static_cast<std::uint8_t>(a >> 8), static_cast<std::uint8_t>(a & 0xFF), 8});
-    b.insert(b.end(), all.RadioPtr(a), all.RadioPtr(a) + 8);
-  }
-  b.push_back('E');
-  return b;
-}
+using test::SafeBench;
+using test::WriteBytes;
 
 TEST(SafeWrite, SafeguardsChooseTheSessionsAndTheirBytesFollowInOrder) {
   struct Case {
@@ -100,6 +40,7 @@ TEST(SafeWrite, SafeguardsChooseTheSessionsAndTheirBytesFollowInOrder) {
     EXPECT_EQ(s.bench.port.Wire(), expected);
     EXPECT_EQ(s.bench.view.phases, c.phases);
     EXPECT_EQ(s.bench.view.messages, std::vector<std::string>{c.message});
+    EXPECT_TRUE(s.bench.view.questions.empty());  // the radio is on the code plug's band
     EXPECT_EQ(s.kept.size(), c.safe.backup ? 1u : 0u);
     EXPECT_EQ(s.bench.radio.BlocksWritten(), 52);
     EXPECT_TRUE(s.sequence->Succeeded());
@@ -270,6 +211,7 @@ TEST(SafeWrite, CancelInEachPhaseSaysWhatTheRadioHolds) {
     EXPECT_EQ(s.bench.port.sent.size(), sends);  // nothing more on the line
     EXPECT_FALSE(s.bench.port.open);
     EXPECT_FALSE(s.sequence->Succeeded());
+    EXPECT_EQ(s.sequence->Result().outcome, WriteOutcome::Cancelled);
   }
 }
 

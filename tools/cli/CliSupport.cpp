@@ -35,6 +35,8 @@ std::string MessageOf(const Status& status) {
       if (status.key == m.key) known = true;
     text = known ? MessageText(status.key) : status.key;
   }
+  // Without a reason line, the args fill the message's own placeholders.
+  if (status.reason.empty() && !status.args.empty()) text = FillArgs(text, status.args);
   const std::string reason = ReasonLine(Db().Language, status).toUtf8().toStdString();
   if (reason.find('\n') != std::string::npos) {
     // Several lines (the fields a check found different, a backup's path): one each.

@@ -76,10 +76,7 @@ class ConsoleFleetView : public FleetView {
     line.erase(line.find_last_not_of("\r\n") + 1);
     std::cout << line << std::endl;
     std::cerr << ResultText(row) << "\n";
-    if (row.advice != FleetAdvice::None)
-      std::cerr << MessageText(row.advice == FleetAdvice::Retry ? "FleetRetry" : "FleetRestore") << "\n";
-    else if (row.result == FleetResult::Refused)
-      std::cerr << MessageText("FleetSetAside") << "\n";
+    if (const char* advice = FleetAdviceKey(row.advice)) std::cerr << MessageText(advice) << "\n";
     if (!row.backup.empty()) std::cerr << MessageText("BackupFile") << " " << row.backup << "\n";
   }
   void Ended(const Status& why) override {

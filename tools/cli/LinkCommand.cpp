@@ -45,6 +45,8 @@ class ConsoleView : public SequenceView {
     QCoreApplication::exit(0);  // once the engine has returned
   }
   void EnableOk(bool) override {}
+  // No one to ask: the band changes only when the command line said so.
+  bool AllowBandChange(const Status&) override { return allowBandChange; }
   void Finish() override { QCoreApplication::exit(0); }
   void Opened() override {
     clock.start();
@@ -53,6 +55,7 @@ class ConsoleView : public SequenceView {
 
   Status result = Status::Fail("ComError", "the transfer did not end");
   std::function<void()> start;
+  bool allowBandChange = false;
   QElapsedTimer clock;  // from Ok to the final message
   double seconds = -1;
 
@@ -79,9 +82,9 @@ TransferResult RunTransfer(LinkDirection direction, const std::string& port, con
   if (IsVirtualPort(port)) {
     RadioMemory memory{};
     const Status made = VirtualPortMemory(port, db.MacList, db.FrqList, db.All.BandText, memory);
-    if (!made) return {false, made};
+    if (!made) return {false, made, {}};
     virtualRadio = std::make_unique<VirtualRadioHost>(memory, RadioFaults{}, false);
-    if (const Status started = virtualRadio->Start(); !started) return {false, started};
+    if (const Status started = virtualRadio->Start(); !started) return {false, started, {}};
     device = virtualRadio->Path().toStdString();
   }
   const bool reading = direction == LinkDirection::Read;
@@ -91,7 +94,7 @@ TransferResult RunTransfer(LinkDirection direction, const std::string& port, con
   std::unique_ptr<LinkTrace> trace;
   if (!options.tracePath.empty()) {
     traceFile.open(options.tracePath, std::ios::trunc);
-    if (!traceFile) return {false, Status::Fail("FileError", options.tracePath + ": cannot be written")};
+    if (!traceFile) return {false, Status::Fail("FileError", options.tracePath + ": cannot be written"), {}};
     trace = std::make_unique<LinkTrace>(traceFile);
     setup.trace = trace.get();
     setup.tracePath = options.tracePath;
@@ -102,6 +105,7 @@ TransferResult RunTransfer(LinkDirection direction, const std::string& port, con
     setup.keepBackup = [&backups](TALL& radio, std::string& path) { return backups.Keep(radio, path); };
   }
   ConsoleView view(reading ? "Reading" : "Writing");
+  view.allowBandChange = options.allowBandChange;
   LinkSession session(direction, LinkContext{db.All, db.MacList, db.FrqList}, view,
                       QString::fromStdString(db.SettingsPath), std::move(setup));
   view.start = [&session] { session.Sequence().Ok(); };
@@ -114,7 +118,7 @@ TransferResult RunTransfer(LinkDirection direction, const std::string& port, con
     std::cerr << took;
   }
   std::cerr << "\n";
-  return {session.Sequence().Succeeded(), view.result};
+  return {session.Sequence().Succeeded(), view.result, session.Sequence().Result()};
 }
 
 bool TransferOption(LinkDirection direction, const std::vector<std::string>& args, std::size_t& i,
@@ -131,6 +135,10 @@ bool TransferOption(LinkDirection direction, const std::vector<std::string>& arg
   }
   if (writing && a == "--no-backup") {
     options.safe.backup = false;
+    return true;
+  }
+  if (writing && a == "--allow-band-change") {
+    options.allowBandChange = true;
     return true;
   }
   if (writing && a == "--no-verify") {

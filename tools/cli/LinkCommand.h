@@ -14,11 +14,13 @@ struct TransferOptions {
   SafeWriteOptions safe{true, true};  // a write's backup and verify
   std::string backupFolder;           // empty: the usual backups folder
   std::string tracePath;              // empty: no trace
+  bool allowBandChange = false;       // write a radio on another band of the same variant
 };
 
 struct TransferResult {
   bool done = false;  // the read was committed, or the write (and its checks) completed
   Status message;     // the final message (ReadOk, WriteOk, WriteVerified or the failure)
+  SequenceResult write;  // a write's outcome, serial numbers and backup
 };
 
 // Runs one transfer on the port ("COMn" or a device path) against the
@@ -26,7 +28,7 @@ struct TransferResult {
 TransferResult RunTransfer(LinkDirection direction, const std::string& port, const TransferOptions& options = {});
 
 // Reads the options a transfer command shares (--trace FILE; for a write also
-// --no-backup, --no-verify, --backup-dir DIR) at args[i], advancing i past a
+// --no-backup, --no-verify, --backup-dir DIR, --allow-band-change) at args[i], advancing i past a
 // value. Returns false when args[i] is none of them; sets error when its
 // value is missing.
 bool TransferOption(LinkDirection direction, const std::vector<std::string>& args, std::size_t& i,

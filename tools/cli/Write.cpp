@@ -11,7 +11,7 @@ namespace kx7q::cli {
 
 const char* const kWriteHelp =
     "Usage: kx7q-cli write [--port PORT] [--no-backup] [--no-verify] [--backup-dir DIR]\n"
-    "                      [--trace TRACE.txt] FILE.dat\n\n"
+    "                      [--allow-band-change] [--trace TRACE.txt] FILE.dat\n\n"
     "Writes the code plug of FILE.dat to the radio on PORT (\"COMn\" or a device\n"
     "path such as /dev/ttyUSB0; default: the port of SysInfo.Ini). The radio must\n"
     "report the file's model. Progress goes to standard error. PORT \"virtual\"\n"
@@ -19,9 +19,14 @@ const char* const kWriteHelp =
     "tool itself, to try the exchange.\n\n"
     "First the radio's whole memory is read and kept as a data file in the backups\n"
     "folder (see kx7q-cli backups); a radio that cannot be read is not written.\n"
+    "The radio's band in that backup must be the file's: a radio of the other\n"
+    "variant (UHF or VHF hardware) is never written, another band of the same\n"
+    "variant only with --allow-band-change.\n"
     "After the write the radio is read back and compared with what was sent; the\n"
     "channels and settings that differ are named.\n"
-    "  --no-backup       write without keeping the radio's memory first\n"
+    "  --no-backup       write without keeping the radio's memory first; then\n"
+    "                    there is no band check either\n"
+    "  --allow-band-change  write a radio on another band of the file's variant\n"
     "  --no-verify       do not read the radio back after writing\n"
     "  --backup-dir DIR  keep the backup in DIR instead of the backups folder\n"
     "  --trace FILE      write a trace of the line (every byte with its time) to FILE\n";
@@ -53,7 +58,12 @@ int RunWrite(const Args& args) {
   if (!loaded) return Fail(loaded);
 
   const TransferResult written = RunTransfer(LinkDirection::Write, port, options);
-  if (!written.done) return Fail(written.message);
+  if (!written.done) {
+    const int status = Fail(written.message);
+    if (written.message.key == "BandChangeRefused")
+      std::cerr << "kx7q-cli: --allow-band-change writes it and changes the radio's band.\n";
+    return status;
+  }
   std::cerr << MessageOf(written.message) << "\n";
   return kExitOk;
 }

@@ -75,6 +75,7 @@ void LocaliseWindow(QWidget* window, const TALL& all, bool itemMode);
 enum class MessageKind {
   Information = 1,  // information icon, OK
   Question = 2,     // question icon, Yes and No; returns true for Yes
+  QuestionNo = 3,   // the same with No the default, for a step that cannot be taken back
 };
 
 // A modal box owned by parent (the main window when null). title and text are
@@ -87,8 +88,11 @@ bool ShowMessage(const std::string& title, const std::string& text, MessageKind 
 void Inform(const TLanguage& texts, std::string_view key, QWidget* parent = nullptr);
 bool Ask(const TLanguage& texts, std::string_view key, QWidget* parent = nullptr);
 // A failure: the text of status.key (or the key itself when it names no
-// message) and, on a line of its own, its reason (ReasonLine).
+// message; its placeholders filled from status.args when there is no reason
+// line) and, on a line of its own, its reason (ReasonLine).
 void InformFailure(const TLanguage& texts, const Status& status, QWidget* parent = nullptr);
+// A question made as InformFailure makes its text, Yes/No with No the default.
+bool AskAbout(const TLanguage& texts, const Status& question, QWidget* parent = nullptr);
 // Why a failure happened, in the current language: the message text of
 // status.reason with %1, %2, ... replaced by status.args (paths and values as
 // UTF-8), else status.detail as it is; empty when there is neither.

@@ -3,6 +3,7 @@
 // and Program / Restore From Backup....
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -26,12 +27,25 @@ using test::SimProcess;
 
 class SafeWriteWindow : public test::MainFrameFixture {
  protected:
-  // The program with COM7 on the virtual radio's terminal.
-  void Start(const QStringList& simArgs) {
+  // The program with COM7 on the virtual radio's terminal; chinese: in the
+  // shipped second language.
+  void Start(const QStringList& simArgs, bool chinese = false) {
     sim = std::make_unique<SimProcess>(simArgs);
     ASSERT_FALSE(sim->Path().isEmpty());
     ports = {"COM7"};
-    StartProgram({{"SysInfo.Ini", "[SysInfo]\nCom=COM7\n[Ports]\nCOM7=" + sim->Path().toStdString() + "\n"}});
+    if (!chinese)
+      return StartProgram({{"SysInfo.Ini", "[SysInfo]\nCom=COM7\n[Ports]\nCOM7=" + sim->Path().toStdString() + "\n"}});
+    std::string settings = Shipped("SysInfo.Ini");
+    settings.replace(settings.find("DefaultLanguage=0"), 17, "DefaultLanguage=1");
+    settings.replace(settings.find("Com=COM1"), 8, "Com=COM7");
+    settings += "[Ports]\nCOM7=" + sim->Path().toStdString() + "\n";
+    StartProgram({{"SysInfo.Ini", settings}, {"English.Ini", Shipped("English.Ini")}, {"Chinese.Ini", Shipped("Chinese.Ini")}});
+    ASSERT_EQ(db.All.LanguageName, "Chinese");
+  }
+  static std::string Shipped(const char* name) {
+    QFile file(QString(KX7Q_BIN_DIR) + "/" + name);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll().toStdString();
   }
 
   // Clicks the toolbar's Write button; drive(dialog) runs the open dialog.
@@ -46,6 +60,21 @@ class SafeWriteWindow : public test::MainFrameFixture {
     frame->show();
     QToolBar* bar = frame->findChild<QToolBar*>("tbar");
     QTest::mouseClick(bar->widgetForAction(frame->ToolbarAction(21)), Qt::LeftButton);
+  }
+
+  // Clicks Write and lets the transfer run until the dialog closes: whether a
+  // write session began.
+  bool WriteSessionBegan() {
+    bool writing = false;
+    ClickWrite([&](TfWriteRadio& dialog) {
+      EXPECT_TRUE(test::WaitFor(
+          [&] {
+            writing = writing || dialog.pBar->format().startsWith("Writing") || dialog.pBar->format().startsWith(QString::fromUtf8("正在写"));
+            return !dialog.isVisible();
+          },
+          20000));
+    });
+    return writing;
   }
 
   QStringList FirstLines() const {
@@ -80,6 +109,27 @@ TEST_F(SafeWriteWindow, WriteShowsTheThreeSessionsAndKeepsTheRadioAsItWas) {
   ASSERT_EQ(backups.size(), 1u);
   EXPECT_TRUE(boxes.Texts().value(0).contains(QString::fromStdString(backups[0].path)));
   EXPECT_EQ(backups[0].model, "QMV4");
+}
+
+TEST_F(SafeWriteWindow, RadioOnAnotherBandOfTheVariantIsAskedAndNoWritesNothing) {
+  Start({"--band", "320 - 400MHz"});
+  EXPECT_FALSE(WriteSessionBegan());
+  ASSERT_EQ(boxes.Boxes().size(), 2u);
+  EXPECT_EQ(boxes.Boxes()[0].kind, MessageKind::QuestionNo);  // No the default, and the answer here
+  EXPECT_EQ(FirstLines(),
+            (QStringList{"The radio is ROZ-KX-7Q(UHF) 320 - 400MHz; the code plug is for ROZ-KX-7Q(UHF) 400 - 520MHz. "
+                         "Write it and change the radio's band?",
+                         "The radio is ROZ-KX-7Q(UHF) 320 - 400MHz; the code plug is for ROZ-KX-7Q(UHF) 400 - 520MHz. "
+                         "The band was not changed: nothing was written."}));
+}
+
+TEST_F(SafeWriteWindow, RadioOfTheOtherVariantIsRefusedInTheUsersLanguage) {
+  Start({"--band", "134 - 174MHz"}, true);
+  EXPECT_FALSE(WriteSessionBegan());
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].kind, MessageKind::Information);
+  EXPECT_EQ(FirstLines(), QStringList{QString::fromUtf8("对讲机是 ROZ-KX-7Q(VHF) 134 - 174MHz；数据是为 "
+                                                        "ROZ-KX-7Q(UHF) 400 - 520MHz 准备的。未写入任何数据。")});
 }
 
 TEST_F(SafeWriteWindow, CancelInEachSessionSaysWhatTheRadioHolds) {
@@ -123,6 +173,13 @@ TEST_F(SafeWriteWindow, SafeWriteSetupKeepsTheSwitchesInTheSettingsFile) {
     EXPECT_TRUE(verify->isChecked());
     EXPECT_TRUE(backup->isChecked());
     d.show();
+    // Without the backup the dialog says there is no band check.
+    auto* noBandCheck = d.findChild<QLabel*>("lbNoBandCheck");
+    EXPECT_FALSE(noBandCheck->isVisible());
+    QTest::mouseClick(backup, Qt::LeftButton);
+    EXPECT_TRUE(noBandCheck->isVisible());
+    EXPECT_TRUE(noBandCheck->text().contains("no band check"));
+    QTest::mouseClick(backup, Qt::LeftButton);
     QTest::mouseClick(verify, Qt::LeftButton);
     QTest::mouseClick(d.findChild<QPushButton*>("btnOk"), Qt::LeftButton);
   };

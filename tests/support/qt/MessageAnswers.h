@@ -6,8 +6,8 @@
 //   ... the code under test asks ...
 //   EXPECT_EQ(boxes.Texts(), (QStringList{"Do you wish to exit program?"}));
 //
-// Questions without a queued answer get Yes; information boxes are just
-// recorded.
+// Questions without a queued answer get their default (Yes, or No for a
+// QuestionNo); information boxes are just recorded.
 
 #include <QString>
 #include <QStringList>
@@ -30,7 +30,8 @@ class MessageAnswers {
   MessageAnswers() {
     previous_ = SetMessageHandler([this](const QString& title, const QString& text, MessageKind kind) {
       boxes_.push_back({title, text, kind});
-      if (kind != MessageKind::Question || answers_.empty()) return true;
+      if (kind == MessageKind::Information) return true;
+      if (answers_.empty()) return kind == MessageKind::Question;
       const bool answer = answers_.front();
       answers_.pop_front();
       return answer;
