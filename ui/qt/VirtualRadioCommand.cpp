@@ -21,7 +21,7 @@ void VirtualRadioCommand(CommandContext& context) {
   const QStringList present = frame != nullptr && frame->presentPorts
                                   ? frame->presentPorts()
                                   : PresentPorts(QString::fromStdString(context.db.SettingsPath));
-  const Status started = VirtualRadioOf(context).Start(dialog.Memory(), dialog.Faults(), dialog.Pace(), present);
+  const Status started = VirtualRadioOf(context).Start(dialog.Radios(), dialog.Pace(), present);
   if (!started) InformFailure(context.db.Language, started, context.parent);
   context.main.UpdateStatus();
 }
