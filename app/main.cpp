@@ -9,9 +9,12 @@
 #include <iostream>
 
 #include "cmdline/HelpText.h"
+#include "cmdline/StandardOutput.h"
 #include "i18n/FileLookup.h"
+#include "program/ManualSections.h"
 #include "program/Startup.h"
 #include "widgets/qt/Localise.h"
+#include "ui/qt/CommandTable.h"
 #include "ui/qt/SettingsLocation.h"
 #include "ui/qt/TfMainFrm.h"
 
@@ -34,16 +37,51 @@ const char* const kHelp =
     "  -h, --help   print this help and end\n"
     "The options of every Qt program (such as -platform offscreen) apply too.\n";
 
+// The main menu's commands with their keys, a menu a line, from the menu table.
+std::string MenuCommandsHelp() {
+  auto plain = [](std::string caption) {
+    std::erase(caption, '&');
+    return caption;
+  };
+  std::string text;
+  for (const kx7q::MenuDef& menu : kx7q::MainMenuTable()) {
+    std::string items;
+    for (const kx7q::MenuItemDef& item : menu.items) {
+      if (item.hidden || item.tag == 0 || std::string(item.caption) == "-") continue;
+      items += (items.empty() ? "" : ", ") + plain(item.caption);
+      if (*item.shortcut) items += std::string(" (") + item.shortcut + ")";
+    }
+    if (!menu.hidden && !items.empty()) text += "  " + plain(menu.caption) + "  " + items + "\n";
+  }
+  return text;
+}
+
+const char* const kExamples =
+    "Start the program; read the radio with Program / Read From Radio (Ctrl+R):\n"
+    "  kx7q\n"
+    "Check that an installation finds its settings and language files:\n"
+    "  kx7q --check\n"
+    "Try it without a radio: choose Setup / Virtual Radio..., then read from it.\n";
+
 int PrintManPage() {
   kx7q::ManPage page;
   page.name = "kx7q";
   page.summary = "programming software for ROZ-KX-7Q handheld radios";
   page.version = std::string("kx7q ") + KX7Q_VERSION;
   page.help = kHelp;
-  page.sections = {{"Files", kx7q::FilesHelp()}, {"See also", "kx7q-cli(1), kx7q-sim(1)\n"}};
+  page.sections = {{"Commands", "The main menu's commands and their keys:\n" + MenuCommandsHelp()},
+                   {"Serial ports", kx7q::SerialPortsHelp()},
+                   {"Exit status", "  0   the main window was closed, or --check found the files\n"
+                                   "  1   --check found no language file, or the output cannot be written\n"},
+                   {"Environment", kx7q::EnvironmentHelp()},
+                   {"Files", kx7q::AllFilesHelp()},
+                   {"Examples", kExamples},
+                   {"See also", "kx7q-cli(1), kx7q-sim(1)\n"}};
   std::cout << kx7q::ManPageRoff(page);
   return 0;
 }
+
+int Finish(int status) { return kx7q::ExitAfterOutput("kx7q", status); }
 
 // --check: the settings and language file in use, and the localised main menu.
 int Check(kx7q::Maindb& db) {
@@ -71,13 +109,13 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
       std::cout << kHelp;
-      return 0;
+      return Finish(0);
     }
     if (!std::strcmp(argv[i], "--version")) {
       std::cout << "kx7q " << KX7Q_VERSION << "\n";
-      return 0;
+      return Finish(0);
     }
-    if (!std::strcmp(argv[i], "--man")) return PrintManPage();
+    if (!std::strcmp(argv[i], "--man")) return Finish(PrintManPage());
     if (!std::strcmp(argv[i], "--check")) check = true;
   }
 
@@ -91,7 +129,7 @@ int main(int argc, char** argv) {
       kx7q::ProgramStartupOptions(QCoreApplication::applicationFilePath().toStdString());
   kx7q::Maindb& db = kx7q::Db();
   const std::vector<kx7q::Status> unreadable = kx7q::DataModuleCreate(db, options);
-  if (check) return Check(db);
+  if (check) return Finish(Check(db));
 
   kx7q::TfMainFrm frame(db);
   // Maximised; the geometry too, for desktops without a window manager.

@@ -61,17 +61,20 @@ Status SetChannelValue(TALL& all, int n, const std::string& key, const std::stri
   if (!programmed) return Status::Fail(kEmptyChannel, "channel " + std::to_string(n));
 
   if (field == ChannelField::RxTone || field == ChannelField::TxTone) {
-    if (field == ChannelField::TxTone && ch.TxFreq < 0)
-      return Status::Fail(kNoTxFrequency, "channel " + std::to_string(n));
     // "None" is the tone boxes' first entry; like every list entry it matches
     // without regard to case ("none" is no DCS code to be turned into D777N).
     const bool none = text.empty() || ToneBoxList().IndexOf(text) == 0;
+    // Without TX frequency there is no encode tone; "no tone" is what it has.
+    if (field == ChannelField::TxTone && ch.TxFreq < 0) {
+      if (none) return Status::Ok();
+      return Status::Fail(kNoTxFrequency, "channel " + std::to_string(n));
+    }
     EncodeChannelField(all, n, field, none ? std::string{} : NormaliseToneText(text));
     return Status::Ok();
   }
 
   const int index = column->list->IndexOf(text);
-  if (index < 0) return Status::Fail(kNotInList, key + "=" + value);
+  if (index < 0) return Status::Because(kNotInList, "WhyNotInList", {key + "=" + value, column->list->Listed()});
   EncodeChannelField(all, n, field, index == 1 ? "1" : "0");
   return Status::Ok();
 }

@@ -20,7 +20,8 @@ namespace kx7q {
 //  decode, encode   a tone text ("" or "None" for no tone), normalised.
 //  switches  an entry of the column's list, e.g. "High", "Narrow", "Yes".
 // Failures: kNoSuchChannel, kUnknownKey, kReadOnly ("number"), kEmptyChannel
-// (anything but rx on an empty channel), kNoTxFrequency (encode without TX),
+// (anything but rx on an empty channel), kNoTxFrequency (an encode tone
+// without TX; no tone is accepted, as the channel has none),
 // "OutRange" (a frequency that is no number), kNotInList. A frequency outside
 // the band is clamped and reported to reporter (may be null).
 Status SetChannelValue(TALL& all, int n, const std::string& key, const std::string& value,

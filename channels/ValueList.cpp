@@ -26,4 +26,13 @@ int ValueList::IndexOf(std::string_view text) const {
   return -1;
 }
 
+std::string ValueList::Listed() const {
+  std::string text;
+  for (const std::string& item : items) {
+    if (!text.empty()) text += ", ";
+    text += item.find(' ') == std::string::npos ? item : "\"" + item + "\"";
+  }
+  return text;
+}
+
 }  // namespace kx7q

@@ -24,6 +24,8 @@ struct ValueList {
   const std::string& TextOf(int index) const;
   // Position of the first entry equal to text (ASCII case ignored), or -1.
   int IndexOf(std::string_view text) const;
+  // The entries for a message: "Off, 15, 30", an entry with blanks in quotes.
+  std::string Listed() const;
 };
 
 }  // namespace kx7q

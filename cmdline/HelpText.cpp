@@ -187,6 +187,18 @@ void WriteLines(std::ostream& out, const std::vector<std::string>& lines) {
   for (const std::string& l : lines) out << Escaped(l) << "\n";
 }
 
+bool IsOptionEntry(const Block& b) { return b.kind == BlockKind::Entry && !b.term.empty() && b.term[0] == '-'; }
+
+// The blocks that describe options: the option entries and the headings that
+// group them ("Faults:" before "--silent ...").
+std::vector<bool> OptionBlocks(const std::vector<Block>& blocks) {
+  std::vector<bool> option(blocks.size(), false);
+  for (std::size_t i = 0; i < blocks.size(); ++i)
+    option[i] = IsOptionEntry(blocks[i]) ||
+                (blocks[i].kind == BlockKind::Heading && i + 1 < blocks.size() && IsOptionEntry(blocks[i + 1]));
+  return option;
+}
+
 void WriteBlocks(std::ostream& out, const std::vector<Block>& blocks, bool skipSynopsis) {
   for (const Block& b : blocks) {
     switch (b.kind) {
@@ -242,8 +254,20 @@ std::string ManPageRoff(const ManPage& page) {
   for (const Block& b : blocks)
     if (b.kind == BlockKind::Synopsis)
       for (const std::string& l : b.lines) out << SynopsisLineRoff(l) << "\n";
-  out << ".fi\n.SH DESCRIPTION\n";
-  WriteBlocks(out, blocks, true);
+  out << ".fi\n";
+  // The help's text is the DESCRIPTION, its options the OPTIONS.
+  const std::vector<bool> option = OptionBlocks(blocks);
+  std::vector<Block> description, options;
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    const bool named = blocks[i].kind == BlockKind::Heading && Upper(blocks[i].lines.front()) == "OPTIONS";
+    if (!named) (option[i] ? options : description).push_back(blocks[i]);  // "Options:" is the section itself
+  }
+  out << ".SH DESCRIPTION\n";
+  WriteBlocks(out, description, true);
+  if (!options.empty()) {
+    out << ".SH OPTIONS\n";
+    WriteBlocks(out, options, true);
+  }
   for (const ManSection& section : page.sections) {
     out << ".SH " << Escaped(Upper(section.title)) << "\n";
     WriteBlocks(out, Parse(section.text), false);

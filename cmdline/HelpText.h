@@ -38,11 +38,13 @@ struct ManPage {
   std::string name;     // "kx7q-cli"
   std::string summary;  // the NAME line after the dash
   std::string version;  // shown in the page's footer
-  std::string help;     // the --help text: its Usage lines make the SYNOPSIS, the rest the DESCRIPTION
+  std::string help;     // the --help text: its Usage lines make the SYNOPSIS, its option entries
+                        // (with the headings that group them) the OPTIONS, the rest the DESCRIPTION
   std::vector<ManSection> sections;
 };
 
-// The page in roff (man macros), section 1.
+// The page in roff (man macros), section 1: NAME, SYNOPSIS, DESCRIPTION,
+// OPTIONS (when the help has any), then the sections in their order.
 std::string ManPageRoff(const ManPage& page);
 
 }  // namespace kx7q

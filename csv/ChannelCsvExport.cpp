@@ -1,9 +1,11 @@
 // Writing a channel list: one row per programmed channel.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "channels/ChannelCodec.h"
+#include "channels/ToneTables.h"
 #include "core/DecimalText.h"
 #include "csv/ChannelCsv.h"
 #include "csv/ChirpColumns.h"
@@ -52,7 +54,7 @@ CsvValues ChannelRow(const TALL& all, int n, const TChannel& ch) {
   At(row, CsvColumn::Mode) = ch.WideNarrow ? csv::kModeNarrow : csv::kModeWide;
   At(row, CsvColumn::TStep) = TuningStep(rx, tx);
   At(row, CsvColumn::Skip) = ch.ScanAdd ? csv::kSkipScan : "";  // bit set: not in scan
-  At(row, CsvColumn::Power) = ch.Power ? csv::kPowerHigh : csv::kPowerLow;
+  At(row, CsvColumn::Power) = PowerCell(ch.Power);
   At(row, CsvColumn::Comment) = FlagsComment(ch);
   return row;
 }
@@ -70,6 +72,23 @@ std::string ExportChannelsCsv(const TALL& all) {
     out += CsvLine({row.begin(), row.end()});
   }
   return out;
+}
+
+std::vector<CsvNote> ExportNotes(const TALL& all) {
+  std::vector<CsvNote> notes;
+  const std::vector<std::string>& standard = CtcssTones();
+  TChannel ch;
+  for (int n = 1; n <= all.ChannelCount && n <= kMaxChannels; ++n) {
+    if (!DecodeChannel(all, n, ch)) continue;
+    const CsvValues row = ChannelRow(all, n, ch);
+    // Unused tone columns carry 88.5, a standard tone.
+    for (CsvColumn c : {CsvColumn::RToneFreq, CsvColumn::CToneFreq}) {
+      const std::string& tone = At(row, c);
+      if (std::find(standard.begin(), standard.end(), tone) == standard.end())
+        notes.push_back({CsvNoteKind::NonStandardTone, 0, n, CsvColumnName(c), tone, ""});
+    }
+  }
+  return notes;
 }
 
 }  // namespace kx7q

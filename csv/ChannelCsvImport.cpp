@@ -1,17 +1,18 @@
-// Reading a channel list into a copy of the code plug: refuse what cannot be
-// read, place the rows, then enter every value through the grid's rules.
+// Reading a channel list into a copy of the code plug: find the columns,
+// read each row on its own (a row the radio cannot use costs that row only),
+// place it, then enter its values through the grid's rules.
 
 #include <algorithm>
 #include <bitset>
 #include <cctype>
+#include <cmath>
 #include <optional>
 
 #include "channels/ChannelCodec.h"
 #include "channels/ChannelColumns.h"
 #include "channels/ChannelEdit.h"
-#include "core/DecimalText.h"
 #include "channels/EntryRules.h"
-#include "channels/ToneTables.h"
+#include "core/DecimalText.h"
 #include "core/Numbers.h"
 #include "csv/ChannelCsv.h"
 #include "csv/ChirpColumns.h"
@@ -25,17 +26,6 @@ namespace {
 
 using Present = std::bitset<kCsvColumnCount>;
 
-// One row as read and checked, before it is placed.
-struct FileRow {
-  int line = 0;
-  std::optional<long long> location;
-  CsvValues values;
-  double rx = 0;
-  std::string duplex;  // lower case
-  double offset = 0;
-  TonesFromFile tones;
-};
-
 std::string Lower(std::string_view text) {
   std::string out = Trim(text);
   for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -46,149 +36,189 @@ bool Blank(const std::vector<std::string>& fields) {
   return std::all_of(fields.begin(), fields.end(), [](const std::string& f) { return Trim(f).empty(); });
 }
 
-CsvRefusal Refusal(const char* key, int line, CsvColumn column, std::string value) {
-  return {key, line, CsvColumnName(column), std::move(value)};
-}
+// Where the separator is not the comma, numbers may carry a decimal comma ("446,00625").
+constexpr CsvColumn kNumberColumns[] = {CsvColumn::Frequency, CsvColumn::Offset, CsvColumn::RToneFreq,
+                                        CsvColumn::CToneFreq};
 
-// The checks that can refuse the file; fills row from its values.
-std::optional<CsvRefusal> ReadRow(FileRow& row) {
-  const CsvValues& v = row.values;
-  std::optional<double> rx = ParseDecimal(At(v, CsvColumn::Frequency));
-  if (!rx) return Refusal("CsvNotNumber", row.line, CsvColumn::Frequency, Trim(At(v, CsvColumn::Frequency)));
-  row.rx = *rx;
+struct FileRow {
+  int line = 0;
+  CsvValues values;
+  std::optional<long long> location;
+};
 
-  row.duplex = Lower(At(v, CsvColumn::Duplex));
-  const char* known[] = {csv::kDuplexNone, csv::kDuplexPlus, csv::kDuplexMinus, csv::kDuplexSplit, csv::kDuplexOff};
-  if (std::none_of(std::begin(known), std::end(known), [&](const char* d) { return row.duplex == d; }))
-    return Refusal("CsvUnknownValue", row.line, CsvColumn::Duplex, Trim(At(v, CsvColumn::Duplex)));
-  if (row.duplex == csv::kDuplexPlus || row.duplex == csv::kDuplexMinus || row.duplex == csv::kDuplexSplit) {
-    std::optional<double> offset = ParseDecimal(At(v, CsvColumn::Offset));
-    if (!offset) return Refusal("CsvNotNumber", row.line, CsvColumn::Offset, Trim(At(v, CsvColumn::Offset)));
-    row.offset = *offset;
-  }
-  if (std::optional<CsvFault> fault = ReadTones(v, row.tones))
-    return Refusal(fault->key, row.line, fault->column, fault->value);
-  row.location = ParseInteger(At(v, CsvColumn::Location));
-  return std::nullopt;
-}
+// A channel as a usable row describes it, in the texts the encoder takes.
+struct Planned {
+  std::string rx, tx;  // tx "": no TX frequency
+  std::string decode, encode;
+  int narrow = 0, power = 1, notScanned = 0;  // raw bits of W/N, TX Power, Scan Add
+};
 
-// Enters rows into a copy of the code plug and notes every adjustment.
-class RowWriter {
+// Reads one row against the band. Notes either the one reason the row is
+// left out, or each change the entry rules make to what it describes.
+class RowReader {
  public:
-  RowWriter(const TALL& target, std::vector<CsvNote>& notes) : all_(target), notes_(notes) {}
+  RowReader(const TALL& all, int line, int channel) : all_(all), line_(line), channel_(channel) {}
 
-  const TALL& Result() const { return all_; }
-
-  void Write(const FileRow& row, const Present& present, int n) {
-    line_ = row.line;
-    n_ = n;
-    TChannel before;
-    const bool programmed = DecodeChannel(all_, n, before);
-
-    Note(CsvNoteKind::Imported, "", programmed ? FormatFrequency(before.RxFreq) : "", "");
-    const std::size_t imported = notes_.size() - 1;
-    const std::string rx = Frequency(row.rx, Trim(At(row.values, CsvColumn::Frequency)), CsvColumn::Frequency);
-    notes_[imported].to = rx;
-    std::string tx = rx;
-    if (row.duplex == csv::kDuplexOff) {
-      tx.clear();
-    } else if (row.duplex != csv::kDuplexNone) {
-      const double x = row.duplex == csv::kDuplexSplit ? row.offset
-                       : row.duplex == csv::kDuplexPlus ? row.rx + row.offset
-                                                          : row.rx - row.offset;
-      const std::string given =
-          row.duplex == csv::kDuplexSplit ? Trim(At(row.values, CsvColumn::Offset)) : FormatRounded(x, 6);
-      tx = Frequency(x, given, CsvColumn::Offset);
-    }
-
-    // The record: a new channel starts from the grid's defaults, a programmed
-    // one keeps its switches unless the file says otherwise.
-    if (programmed)
-      EncodeChannelField(all_, n, ChannelField::RxFreq, rx);
-    else
-      NewChannel(all_, n, rx);
-    EncodeChannelField(all_, n, ChannelField::TxFreq, tx);
-
-    if (row.tones.reverse)
-      Note(CsvNoteKind::Unsupported, CsvColumnName(CsvColumn::Tone), Trim(At(row.values, CsvColumn::Tone)), "");
-    std::string encode = Tone(row.tones.encode);
-    if (tx.empty() && !encode.empty()) {
-      Note(CsvNoteKind::NoTxTone, CsvColumnName(row.tones.encode.column), encode, "");
-      encode.clear();
-    }
-    EncodeChannelField(all_, n, ChannelField::RxTone, Tone(row.tones.decode));
-    EncodeChannelField(all_, n, ChannelField::TxTone, encode);
-
-    Switches(row, present);
-  }
+  std::optional<Planned> Read(const CsvValues& v);
+  const std::vector<CsvNote>& Notes() const { return notes_; }
 
  private:
-  void Note(CsvNoteKind kind, std::string column, std::string from, std::string to) {
-    notes_.push_back({kind, line_, n_, std::move(column), std::move(from), std::move(to)});
+  std::nullopt_t LeaveOut(CsvNoteKind kind, CsvColumn column, std::string from, std::string to = {}) {
+    notes_.assign(1, CsvNote{kind, line_, channel_, CsvColumnName(column), std::move(from), std::move(to)});
+    return std::nullopt;
+  }
+  void Change(CsvNoteKind kind, CsvColumn column, std::string from, std::string to = {}) {
+    notes_.push_back({kind, line_, channel_, CsvColumnName(column), std::move(from), std::move(to)});
+  }
+  bool InBand(double x) const { return x >= all_.FreqMin && x <= all_.FreqMax; }
+
+  // A frequency as the report shows it: five decimals, or as the file gives
+  // it when it is too large to be shown so.
+  static std::string Shown(double x, const std::string& given) {
+    return std::fabs(x) < 1e9 ? FormatFrequency(x) : given;
   }
 
-  // A frequency as the grid stores it: clamped to the band, snapped onto the raster.
-  std::string Frequency(double x, const std::string& given, CsvColumn column) {
-    const double clamped = ClampToBand(all_, x, nullptr);
-    std::string from = given;
-    if (clamped != x) {
-      from = FormatFrequency(clamped);
-      Note(CsvNoteKind::Clamped, CsvColumnName(column), given, from);
-    }
-    const std::string stored = FormatFrequency(SnapFrequency(clamped));
-    if (ScaledDecimal(from, 6) != ScaledDecimal(stored, 6))
-      Note(CsvNoteKind::Snapped, CsvColumnName(column), from, stored);
+  // A frequency in the band as the grid stores it: on the channel raster.
+  std::string OnRaster(double x, const std::string& given, CsvColumn column) {
+    const std::string stored = FormatFrequency(SnapFrequency(x));
+    if (ScaledDecimal(given, 9) != ScaledDecimal(stored, 9)) Change(CsvNoteKind::Snapped, column, given, stored);
     return stored;
   }
 
-  // A tone as the grid stores it: a CTCSS tone must be one of the radio's list.
+  // A tone as the grid's tone rules store it.
   std::string Tone(const ToneFromFile& tone) {
     if (tone.text.empty()) return {};
-    const std::vector<std::string>& ctcss = CtcssTones();
-    if (tone.text[0] != 'D' && std::find(ctcss.begin(), ctcss.end(), tone.text) == ctcss.end()) {
-      Note(CsvNoteKind::Unsupported, CsvColumnName(tone.column), tone.text, "");
-      return {};
-    }
     std::string normal = NormaliseToneText(tone.text);
-    if (normal != tone.text) Note(CsvNoteKind::ToneReplaced, CsvColumnName(tone.column), tone.text, normal);
+    if (normal != tone.text) Change(CsvNoteKind::ToneReplaced, tone.column, tone.text, normal);
     return normal;
   }
 
-  // Mode, power, scan and the comment's switches; an absent column or an
-  // empty cell keeps the channel's value (Skip: empty means scanned).
-  void Switches(const FileRow& row, const Present& present) {
-    struct Choice {
-      CsvColumn column;
-      ChannelField field;
-      const char* zero;  // value for bit 0
-      const char* one;   // value for bit 1
-      const char* alsoZero;
-    };
-    const Choice choices[] = {
-        {CsvColumn::Mode, ChannelField::WideNarrow, csv::kModeWide, csv::kModeNarrow, nullptr},
-        {CsvColumn::Power, ChannelField::Power, csv::kPowerLow, csv::kPowerHigh, nullptr},
-        {CsvColumn::Skip, ChannelField::ScanAdd, "", csv::kSkipScan, "P"},  // P: preferred in scan
-    };
-    for (const Choice& c : choices) {
-      if (!present[static_cast<std::size_t>(c.column)]) continue;
-      const std::string value = Lower(At(row.values, c.column));
-      if (value.empty() && *c.zero) continue;
-      if (value == Lower(c.zero) || (c.alsoZero && value == Lower(c.alsoZero)))
-        EncodeChannelField(all_, n_, c.field, "0");
-      else if (value == Lower(c.one))
-        EncodeChannelField(all_, n_, c.field, "1");
-      else
-        Note(CsvNoteKind::Unsupported, CsvColumnName(c.column), Trim(At(row.values, c.column)), "");
-    }
-    for (const std::string& word : ApplyFlagsComment(all_, n_, At(row.values, CsvColumn::Comment)))
-      Note(CsvNoteKind::Unsupported, CsvColumnName(CsvColumn::Comment), word, "");
-  }
-
-  TALL all_;
-  std::vector<CsvNote>& notes_;
-  int line_ = 0;
-  int n_ = 0;
+  const TALL& all_;
+  int line_;
+  int channel_;
+  std::vector<CsvNote> notes_;
 };
+
+std::optional<Planned> RowReader::Read(const CsvValues& v) {
+  using C = CsvColumn;
+  using K = CsvNoteKind;
+  // First everything that can cost the row, then what the rules change.
+  const std::string given = Trim(At(v, C::Frequency));
+  if (given.empty()) return LeaveOut(K::NoFrequency, C::Frequency, "");
+  const std::optional<double> rx = ParseDecimal(given);
+  if (!rx) return LeaveOut(K::NotNumber, C::Frequency, given);
+
+  const std::string duplex = Lower(At(v, C::Duplex));
+  const char* known[] = {csv::kDuplexNone, csv::kDuplexPlus, csv::kDuplexMinus, csv::kDuplexSplit, csv::kDuplexOff};
+  if (std::none_of(std::begin(known), std::end(known), [&](const char* d) { return duplex == d; }))
+    return LeaveOut(K::UnknownValue, C::Duplex, Trim(At(v, C::Duplex)));
+  const bool shifted = duplex == csv::kDuplexPlus || duplex == csv::kDuplexMinus || duplex == csv::kDuplexSplit;
+  std::string offsetText = Trim(At(v, C::Offset));
+  if (offsetText.empty()) offsetText = "0";  // an empty number reads as 0
+  const std::optional<double> offset = ParseDecimal(offsetText);
+  if (shifted && !offset) return LeaveOut(K::NotNumber, C::Offset, offsetText);
+
+  TonesFromFile tones;
+  if (std::optional<CsvFault> fault = ReadTones(v, tones)) return LeaveOut(fault->kind, fault->column, fault->value);
+  if (tones.reverse) return LeaveOut(K::ReverseTone, C::Tone, Trim(At(v, C::Tone)));
+
+  Planned p;
+  const std::string mode = Lower(At(v, C::Mode));
+  const bool autoMode = mode == Lower(csv::kModeAuto);
+  if (mode == Lower(csv::kModeNarrow))
+    p.narrow = 1;
+  else if (!mode.empty() && mode != Lower(csv::kModeWide) && !autoMode)
+    return LeaveOut(K::BadMode, C::Mode, Trim(At(v, C::Mode)));
+
+  const std::optional<PowerFromFile> power = ReadPowerCell(At(v, C::Power));
+  if (!power) return LeaveOut(K::UnknownValue, C::Power, Trim(At(v, C::Power)));
+  p.power = power->bit;
+
+  const std::string skip = Lower(At(v, C::Skip));
+  if (skip == Lower(csv::kSkipScan))
+    p.notScanned = 1;
+  else if (!skip.empty() && skip != Lower(csv::kSkipPreferred))
+    return LeaveOut(K::UnknownValue, C::Skip, Trim(At(v, C::Skip)));
+
+  if (!InBand(*rx)) return LeaveOut(K::OutOfBand, C::Frequency, Shown(*rx, given), all_.BandText);
+
+  p.rx = OnRaster(*rx, given, C::Frequency);
+  if (duplex == csv::kDuplexNone) {
+    p.tx = p.rx;
+  } else if (shifted) {
+    const bool split = duplex == csv::kDuplexSplit;
+    const double tx = split ? *offset : duplex == csv::kDuplexPlus ? *rx + *offset : *rx - *offset;
+    if (InBand(tx))
+      p.tx = OnRaster(tx, split ? offsetText : FormatRounded(tx, 6), C::Offset);
+    else
+      Change(K::ReceiveOnly, C::Offset, Shown(tx, split ? offsetText : given + " " + duplex + " " + offsetText),
+             all_.BandText);
+  }
+  p.decode = Tone(tones.decode);
+  if (p.tx.empty() && !tones.encode.text.empty())
+    Change(K::NoTxTone, tones.encode.column, tones.encode.text);
+  else
+    p.encode = Tone(tones.encode);
+  if (autoMode) Change(K::AutoMode, C::Mode, Trim(At(v, C::Mode)), csv::kModeWide);
+  if (power->mapped)
+    Change(K::PowerMapped, C::Power, Trim(At(v, C::Power)), FindChannelColumn("power")->list->TextOf(p.power));
+  return p;
+}
+
+// Channel n becomes the planned channel. A new channel starts from the grid's
+// defaults, a programmed one keeps the switches the file has no column for,
+// unless the comment names them. Returns the comment's words not understood.
+std::vector<std::string> WriteChannel(TALL& all, int n, const Planned& p, std::string_view comment) {
+  TChannel before;
+  if (DecodeChannel(all, n, before))
+    EncodeChannelField(all, n, ChannelField::RxFreq, p.rx);
+  else
+    NewChannel(all, n, p.rx);
+  EncodeChannelField(all, n, ChannelField::TxFreq, p.tx);
+  EncodeChannelField(all, n, ChannelField::RxTone, p.decode);
+  EncodeChannelField(all, n, ChannelField::TxTone, p.encode);
+  EncodeChannelField(all, n, ChannelField::WideNarrow, std::to_string(p.narrow));
+  EncodeChannelField(all, n, ChannelField::Power, std::to_string(p.power));
+  EncodeChannelField(all, n, ChannelField::ScanAdd, std::to_string(p.notScanned));
+  return ApplyFlagsComment(all, n, comment);
+}
+
+// The header's columns by name, in any order and case; the first of two equal names counts.
+std::array<int, kCsvColumnCount> ColumnIndex(const CsvRow& header) {
+  std::array<int, kCsvColumnCount> index;
+  index.fill(-1);
+  for (std::size_t i = header.fields.size(); i-- > 0;)
+    for (const CsvColumnDef& c : CsvColumns())
+      if (Lower(header.fields[i]) == Lower(c.name)) index[static_cast<std::size_t>(c.column)] = static_cast<int>(i);
+  return index;
+}
+
+// The data rows by column; absent columns carry the value a written file has
+// where the channel gives none.
+std::vector<FileRow> DataRows(const std::vector<CsvRow>& rows, std::size_t header,
+                              const std::array<int, kCsvColumnCount>& index, char separator) {
+  std::vector<FileRow> out;
+  for (std::size_t r = header + 1; r < rows.size(); ++r) {
+    if (Blank(rows[r].fields)) continue;
+    FileRow row;
+    row.line = rows[r].line;
+    const std::vector<std::string>& fields = rows[r].fields;
+    for (const CsvColumnDef& c : CsvColumns()) {
+      const int i = index[static_cast<std::size_t>(c.column)];
+      At(row.values, c.column) = i < 0                                  ? c.unusedValue
+                                 : i < static_cast<int>(fields.size()) ? fields[static_cast<std::size_t>(i)]
+                                                                       : std::string{};
+    }
+    for (CsvColumn c : kNumberColumns) {
+      std::string& number = At(row.values, c);
+      if (separator != ',' && number.find('.') == std::string::npos)
+        std::replace(number.begin(), number.end(), ',', '.');
+    }
+    row.location = ParseInteger(At(row.values, CsvColumn::Location));
+    out.push_back(std::move(row));
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -196,87 +226,84 @@ ChannelImport ImportChannelsCsv(const TALL& target, std::string_view text) {
   ChannelImport result;
   result.image = target.Image;
 
+  const char separator = SniffSeparator(text, CsvColumnName(CsvColumn::Frequency));
   std::optional<CsvSyntaxError> syntax;
-  const std::vector<CsvRow> rows = ReadCsv(text, syntax);
-  // Columns by header name, in any order; the first of two equal names counts.
-  std::array<int, kCsvColumnCount> index;
-  index.fill(-1);
-  Present present;
-  if (!rows.empty()) {
-    for (std::size_t i = rows[0].fields.size(); i-- > 0;)
-      for (const CsvColumnDef& c : CsvColumns())
-        if (Lower(rows[0].fields[i]) == Lower(c.name)) index[static_cast<std::size_t>(c.column)] = static_cast<int>(i);
+  const std::vector<CsvRow> rows = ReadCsv(text, syntax, separator);
+  const auto headerRow = std::find_if(rows.begin(), rows.end(), [](const CsvRow& r) { return !Blank(r.fields); });
+  if (headerRow == rows.end() && !syntax) {
+    result.refusal = {"CsvEmpty", 1, 0, ""};
+    return result;
   }
-  for (std::size_t c = 0; c < index.size(); ++c) present[c] = index[c] >= 0;
-
+  const std::size_t header = static_cast<std::size_t>(headerRow - rows.begin());
+  const std::array<int, kCsvColumnCount> index =
+      headerRow == rows.end() ? std::array<int, kCsvColumnCount>{} : ColumnIndex(*headerRow);
   if (syntax) {
     std::string column = std::to_string(syntax->field);
-    if (syntax->line > 1 && !rows.empty() && syntax->field <= static_cast<int>(rows[0].fields.size()))
-      column = Trim(rows[0].fields[static_cast<std::size_t>(syntax->field - 1)]);
-    result.refusal = {"CsvOpenQuote", syntax->line, column, ""};
+    if (headerRow != rows.end() && syntax->line > headerRow->line &&
+        syntax->field <= static_cast<int>(headerRow->fields.size()))
+      column = Trim(headerRow->fields[static_cast<std::size_t>(syntax->field - 1)]);
+    result.refusal = {"CsvOpenQuote", syntax->line, 0, column};
     return result;
   }
-  if (!present[static_cast<std::size_t>(CsvColumn::Frequency)]) {
-    result.refusal = Refusal("CsvNoFrequencyColumn", rows.empty() ? 1 : rows[0].line, CsvColumn::Frequency, "");
-    return result;
-  }
-
-  std::vector<FileRow> usable;
-  std::vector<CsvNote> notes;
-  for (std::size_t r = 1; r < rows.size(); ++r) {
-    if (Blank(rows[r].fields)) continue;
-    FileRow row;
-    row.line = rows[r].line;
-    for (const CsvColumnDef& c : CsvColumns()) {
-      const int i = index[static_cast<std::size_t>(c.column)];
-      At(row.values, c.column) = i < 0 ? c.unusedValue
-                                : i < static_cast<int>(rows[r].fields.size()) ? rows[r].fields[static_cast<std::size_t>(i)]
-                                                                               : std::string{};
-    }
-    if (Trim(At(row.values, CsvColumn::Frequency)).empty()) {
-      notes.push_back({CsvNoteKind::NoFrequency, row.line, 0, CsvColumnName(CsvColumn::Frequency), "", ""});
-      continue;
-    }
-    if (std::optional<CsvRefusal> refusal = ReadRow(row)) {
-      result.refusal = *refusal;
-      return result;
-    }
-    usable.push_back(std::move(row));
-  }
-  if (usable.empty()) {
-    result.refusal = {"CsvNoRows", rows.empty() ? 1 : rows.back().line, "", ""};
+  if (index[static_cast<std::size_t>(CsvColumn::Frequency)] < 0) {
+    result.refusal = {"CsvNoFrequencyColumn", headerRow->line, 0, CsvColumnName(CsvColumn::Frequency)};
     return result;
   }
 
+  const std::vector<FileRow> fileRows = DataRows(rows, header, index, separator);
   const int channels = std::min(target.ChannelCount, kMaxChannels);
   const bool byLocation =
-      present[static_cast<std::size_t>(CsvColumn::Location)] &&
-      std::all_of(usable.begin(), usable.end(),
-                  [&](const FileRow& row) { return row.location && *row.location >= 1 && *row.location <= channels; });
+      index[static_cast<std::size_t>(CsvColumn::Location)] >= 0 &&
+      std::all_of(fileRows.begin(), fileRows.end(), [&](const FileRow& row) {
+        return Trim(At(row.values, CsvColumn::Frequency)).empty() ||
+               (row.location && *row.location >= 1 && *row.location <= channels);
+      });
   if (!byLocation) result.notes.push_back({CsvNoteKind::FileOrder, 0, 0, "", "", ""});
 
-  RowWriter writer(target, result.notes);
+  TALL all = target;
   std::vector<bool> taken(static_cast<std::size_t>(channels) + 1, false);
-  std::size_t next = 0;  // notes of left-out rows go between the rows, in file order
-  int order = 0;
-  for (const FileRow& row : usable) {
-    while (next < notes.size() && notes[next].line < row.line) result.notes.push_back(notes[next++]);
-    const int n = byLocation ? static_cast<int>(*row.location) : ++order;
-    if (n > channels) {
-      result.notes.push_back({CsvNoteKind::TooMany, row.line, 0, "", "", ""});
+  int placed = 0;
+  int beyondFirst = 0, beyondLast = 0;  // lines of the rows beyond the radio's channels
+  for (const FileRow& row : fileRows) {
+    ++result.rows;
+    if (!byLocation && placed >= channels) {
+      if (beyondFirst == 0) beyondFirst = row.line;
+      beyondLast = row.line;
       continue;
     }
-    if (taken[static_cast<std::size_t>(n)]) {
-      result.notes.push_back({CsvNoteKind::Duplicate, row.line, n, "", "", ""});
+    const bool located = byLocation && row.location && *row.location >= 1 && *row.location <= channels;
+    const int n = byLocation ? (located ? static_cast<int>(*row.location) : 0) : placed + 1;
+    RowReader reader(all, row.line, byLocation ? n : 0);
+    const std::optional<Planned> planned = reader.Read(row.values);
+    std::vector<CsvNote> notes = reader.Notes();
+    if (planned && taken[static_cast<std::size_t>(n)])
+      notes.assign(1, CsvNote{CsvNoteKind::Duplicate, row.line, n, "", "", ""});
+    if (!planned || taken[static_cast<std::size_t>(n)]) {
+      result.notes.insert(result.notes.end(), notes.begin(), notes.end());
       continue;
     }
     taken[static_cast<std::size_t>(n)] = true;
-    writer.Write(row, present, n);
+    ++placed;
+    for (CsvNote& note : notes) note.channel = n;
+    for (const std::string& word : WriteChannel(all, n, *planned, At(row.values, CsvColumn::Comment)))
+      notes.push_back({CsvNoteKind::Ignored, row.line, n, CsvColumnName(CsvColumn::Comment), word, ""});
+    if (!notes.empty()) ++result.changed;
+    result.notes.insert(result.notes.end(), notes.begin(), notes.end());
     result.channels.push_back(n);
   }
-  while (next < notes.size()) result.notes.push_back(notes[next++]);
+  if (beyondFirst > 0) {
+    const std::string lines =
+        std::to_string(beyondFirst) + (beyondLast > beyondFirst ? "-" + std::to_string(beyondLast) : "");
+    result.notes.push_back({CsvNoteKind::TooMany, 0, 0, "", lines, std::to_string(channels)});
+  }
+  if (result.channels.empty()) {
+    const int first = fileRows.empty() ? headerRow->line : fileRows.front().line;
+    const int last = fileRows.empty() ? 0 : fileRows.back().line;
+    result.refusal = {"CsvNoRows", first, last > first ? last : 0, ""};
+    return result;
+  }
   std::sort(result.channels.begin(), result.channels.end());
-  result.image = writer.Result().Image;
+  result.image = all.Image;
   return result;
 }
 

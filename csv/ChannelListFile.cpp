@@ -18,7 +18,8 @@ Status ReadChannelListFile(const std::string& path, std::string& text) {
   in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (in.bad()) return Status::Fail("FileError", path + ": " + std::strerror(errno));
   bytes.resize(static_cast<std::size_t>(in.gcount()));
-  if (bytes.size() > kMaxChannelListBytes) return Status::Fail("CsvTooLarge", path);
+  if (bytes.size() > kMaxChannelListBytes)
+    return Status::Because("CsvTooLarge", "WhyCsvSize", {path, std::to_string(kMaxChannelListBytes)});
   text = std::move(bytes);
   return Status::Ok();
 }

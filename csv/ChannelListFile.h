@@ -12,7 +12,7 @@ namespace kx7q {
 constexpr std::size_t kMaxChannelListBytes = 1 << 20;
 
 // The whole file. "FileError" with "<path>: <system reason>", or
-// "CsvTooLarge" with the path, changing nothing.
+// "CsvTooLarge" with the path and the limit, changing nothing.
 Status ReadChannelListFile(const std::string& path, std::string& text);
 
 // The programmed channels of the code plug, replacing the file safely

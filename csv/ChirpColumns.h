@@ -4,7 +4,9 @@
 // written file carries where the channel gives none.
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace kx7q {
 
@@ -39,9 +41,24 @@ inline constexpr const char* kDuplexSplit = "split";
 inline constexpr const char* kDuplexOff = "off";
 inline constexpr const char* kModeWide = "FM";
 inline constexpr const char* kModeNarrow = "NFM";
+inline constexpr const char* kModeAuto = "Auto";  // read only, as FM
 inline constexpr const char* kSkipScan = "S";
-inline constexpr const char* kPowerLow = "Low";
-inline constexpr const char* kPowerHigh = "High";
+inline constexpr const char* kSkipPreferred = "P";  // read only: scanned
+// The radio's nominal output at its two power levels; files carry watts.
+inline constexpr double kHighWatts = 5.0;
+inline constexpr double kLowWatts = 1.0;
 }  // namespace csv
+
+// The Power cell for the channel's power bit (1 High): "5.0W" or "1.0W".
+std::string PowerCell(int powerBit);
+
+struct PowerFromFile {
+  int bit = 1;          // 1 High, 0 Low
+  bool mapped = false;  // watts other than the level's nominal output
+};
+// A Power cell: watts ("0.5W", "5W", "50 W") as the nearer level on a
+// logarithmic scale, the labels High, Low, H, L; any case. Empty is High,
+// the highest level. nullopt for anything else.
+std::optional<PowerFromFile> ReadPowerCell(std::string_view cell);
 
 }  // namespace kx7q

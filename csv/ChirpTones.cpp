@@ -79,17 +79,18 @@ std::optional<CsvFault> ReadOne(const CsvValues& row, Source s, char polarity, T
   out = ToneFromFile{};
   if (s == Source::None) return std::nullopt;
   out.column = ColumnOf(s);
-  const std::string value = Trim(At(row, out.column));
+  std::string value = Trim(At(row, out.column));
+  if (value.empty()) value = "0";  // an empty number reads as 0, as other programs read it
   if (IsDcsSource(s)) {
-    if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos)
-      return CsvFault{"CsvNotNumber", out.column, value};
+    if (value.find_first_not_of("0123456789") != std::string::npos)
+      return CsvFault{CsvNoteKind::NotNumber, out.column, value};
     std::string code = value.substr(std::min(value.find_first_not_of('0'), value.size()));
     if (code.size() < 3) code.insert(0, 3 - code.size(), '0');
     out.text = "D" + code + (polarity == 'R' ? "I" : "N");
     return std::nullopt;
   }
   std::optional<long long> tenths = ScaledDecimal(value, 1);
-  if (!tenths) return CsvFault{"CsvNotNumber", out.column, value};
+  if (!tenths) return CsvFault{CsvNoteKind::NotNumber, out.column, value};
   out.text = FormatScaled(*tenths, 1);
   return std::nullopt;
 }
@@ -119,7 +120,7 @@ std::optional<CsvFault> ReadTones(const CsvValues& row, TonesFromFile& tones) {
   const std::string cross = Trim(At(row, CsvColumn::CrossMode));
 
   const ToneMode* crossMode = cross.empty() ? nullptr : FindCross(cross);
-  if (!cross.empty() && !crossMode) return CsvFault{"CsvUnknownValue", CsvColumn::CrossMode, cross};
+  if (!cross.empty() && !crossMode) return CsvFault{CsvNoteKind::UnknownValue, CsvColumn::CrossMode, cross};
 
   for (const char* reverse : kReverseModes)
     if (SameText(tone, reverse)) {
@@ -133,7 +134,7 @@ std::optional<CsvFault> ReadTones(const CsvValues& row, TonesFromFile& tones) {
     for (const ToneMode& m : kModes)
       if (!*m.cross && SameText(tone, m.tone)) mode = &m;
   }
-  if (!mode) return CsvFault{"CsvUnknownValue", CsvColumn::Tone, tone};
+  if (!mode) return CsvFault{CsvNoteKind::UnknownValue, CsvColumn::Tone, tone};
 
   std::string polarity = "NN";
   if (IsDcsSource(mode->encode) || IsDcsSource(mode->decode)) {
@@ -141,7 +142,7 @@ std::optional<CsvFault> ReadTones(const CsvValues& row, TonesFromFile& tones) {
     if (!given.empty()) polarity = given;
     for (char& c : polarity) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (polarity.size() != 2 || polarity.find_first_not_of("NR") != std::string::npos)
-      return CsvFault{"CsvUnknownValue", CsvColumn::DtcsPolarity, given};
+      return CsvFault{CsvNoteKind::UnknownValue, CsvColumn::DtcsPolarity, given};
   }
   if (auto fault = ReadOne(row, mode->encode, polarity[0], tones.encode)) return fault;
   return ReadOne(row, mode->decode, polarity[1], tones.decode);

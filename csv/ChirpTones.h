@@ -25,6 +25,7 @@
 #include <string>
 #include <string_view>
 
+#include "csv/ChannelCsv.h"
 #include "csv/ChirpColumns.h"
 
 namespace kx7q {
@@ -47,13 +48,14 @@ struct TonesFromFile {
 
 // A value of the file that cannot be read: the column and the value.
 struct CsvFault {
-  const char* key;  // message key: "CsvNotNumber" or "CsvUnknownValue"
+  CsvNoteKind kind;  // NotNumber or UnknownValue
   CsvColumn column;
   std::string value;
 };
 
 // The tones of a row. Columns the mode does not use are not looked at,
 // except CrossMode, which must be a known value whenever it is not empty.
+// An empty tone cell reads as 0.
 std::optional<CsvFault> ReadTones(const CsvValues& row, TonesFromFile& tones);
 
 }  // namespace kx7q

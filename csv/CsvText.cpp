@@ -1,8 +1,11 @@
 #include "csv/CsvText.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace kx7q {
 
-std::vector<CsvRow> ReadCsv(std::string_view text, std::optional<CsvSyntaxError>& error) {
+std::vector<CsvRow> ReadCsv(std::string_view text, std::optional<CsvSyntaxError>& error, char separator) {
   error.reset();
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
 
@@ -56,7 +59,7 @@ std::vector<CsvRow> ReadCsv(std::string_view text, std::optional<CsvSyntaxError>
       }
       continue;
     }
-    if (c == ',') {
+    if (c == separator) {
       endField();
       ++i;
     } else if (c == '\r' || c == '\n') {
@@ -70,6 +73,30 @@ std::vector<CsvRow> ReadCsv(std::string_view text, std::optional<CsvSyntaxError>
   }
   if (rowStarted) endRow();
   return rows;
+}
+
+char SniffSeparator(std::string_view text, std::string_view column) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  const std::size_t end = text.find_first_of("\r\n");
+  const std::string_view first = text.substr(0, end);
+  auto same = [column](std::string_view field) {
+    while (!field.empty() && (field.front() == ' ' || field.front() == '"')) field.remove_prefix(1);
+    while (!field.empty() && (field.back() == ' ' || field.back() == '"')) field.remove_suffix(1);
+    if (field.size() != column.size()) return false;
+    for (std::size_t i = 0; i < field.size(); ++i)
+      if (std::tolower(static_cast<unsigned char>(field[i])) != std::tolower(static_cast<unsigned char>(column[i])))
+        return false;
+    return true;
+  };
+  for (const char separator : {',', ';', '\t'}) {
+    std::size_t at = 0;
+    while (at <= first.size()) {
+      const std::size_t next = std::min(first.find(separator, at), first.size());
+      if (same(first.substr(at, next - at))) return separator;
+      at = next + 1;
+    }
+  }
+  return ',';
 }
 
 std::string CsvLine(const std::vector<std::string>& fields) {

@@ -1,7 +1,9 @@
 #pragma once
 // Comma-separated text as RFC 4180 has it: fields separated by commas, rows
 // by CRLF or LF; a field in double quotes may hold commas, line breaks and
-// doubled quotes. Reading also takes a UTF-8 byte-order mark and CR line ends.
+// doubled quotes. Reading also takes a UTF-8 byte-order mark, CR line ends,
+// and a semicolon or a tab instead of the comma (spreadsheets write ";" where
+// "," is the decimal separator).
 
 #include <optional>
 #include <string>
@@ -24,7 +26,12 @@ struct CsvSyntaxError {
 // A quoted field that is not closed before the end of the text is an error;
 // the rows before the one that holds it are returned.
 // Text after a closing quote is kept as part of the field.
-std::vector<CsvRow> ReadCsv(std::string_view text, std::optional<CsvSyntaxError>& error);
+std::vector<CsvRow> ReadCsv(std::string_view text, std::optional<CsvSyntaxError>& error, char separator = ',');
+
+// The separator of a file: the one of ',', ';' and tab that makes a field of
+// the first line read as the column name (without regard to case); ',' when
+// none does.
+char SniffSeparator(std::string_view text, std::string_view column);
 
 // One row, fields quoted where they must be (a comma, a quote, CR or LF, or
 // blanks at either end), ended by CRLF.

@@ -98,6 +98,16 @@ std::string DeviceForPort(const std::string& portName, const IniFile& settings) 
   return device;
 }
 
+std::vector<std::string> PortTableLines() {
+  std::vector<std::string> lines;
+  for (const PortRange& r : kPortTable) {
+    std::string names = "COM" + std::to_string(r.first) + "-COM" + std::to_string(r.first + r.count - 1);
+    names.resize(std::max<std::size_t>(names.size() + 2, 13), ' ');
+    lines.push_back(names + TableDevice(r.first) + "-" + TableDevice(r.first + r.count - 1));
+  }
+  return lines;
+}
+
 std::vector<std::pair<std::string, std::string>> PortCandidates(const IniFile& settings) {
   std::map<int, std::string> ports;
   for (const PortRange& r : kPortTable)

@@ -46,4 +46,8 @@ bool IsRunPort(const std::string& portName);
 // order of n; each device appears once.
 std::vector<std::pair<std::string, std::string>> PortCandidates(const IniFile& settings);
 
+// The table above, one range a line ("COM5-COM12   /dev/ttyUSB0-/dev/ttyUSB7"),
+// for the manual pages.
+std::vector<std::string> PortTableLines();
+
 }  // namespace kx7q

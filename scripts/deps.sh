@@ -8,7 +8,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth poppler-utils fonts-wqy-microhei locales
   x11-utils x11-apps netpbm qt6-translations-l10n
-  librsvg2-bin dpkg-dev file desktop-file-utils appstream groff-base
+  librsvg2-bin dpkg-dev file desktop-file-utils appstream groff-base lintian
 )
 missing=()
 for p in "${packages[@]}"; do

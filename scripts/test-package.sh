@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The Debian package as a user gets it: builds it, installs it with apt,
+# The Debian package as a user gets it: builds it, checks it with lintian
+# (any error fails; the binaries must carry the hardening), installs it with apt,
 # runs the installed programs from /usr/bin as a user with an empty home,
 # checks the manual pages, the Tab completion, the menu entry, the icons and
 # the AppStream data, then purges the package and checks that it left nothing
-# behind but the user's settings. Needs root and apt; skips otherwise.
+# behind but the user's settings and backups. Needs root and apt; skips otherwise.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KX7Q_BUILD_DIR:-$root/build}
@@ -36,6 +37,16 @@ trap cleanup EXIT
 
 # Build and install.
 deb=$(bash "$root/scripts/package.sh" 2>"$work/package.log" | tail -1) || { cat "$work/package.log" >&2; fail "building the package"; }
+
+# lintian: no error, and the hardening it looks for (PIE, fortify, RELRO,
+# immediate binding); warnings that do not apply are overridden in the
+# package with their reason.
+command -v lintian >/dev/null || fail "lintian is not installed (scripts/deps.sh installs it)"
+lintian --fail-on error --display-info "$deb" >"$work/lintian.log" 2>&1 || { cat "$work/lintian.log" >&2; fail "lintian: errors"; }
+! grep -E '^[EWI]: kx7q: hardening-' "$work/lintian.log" >&2 || fail "lintian: the binaries lack hardening"
+grep -E '^W: ' "$work/lintian.log" >&2 || true
+[ "$(dpkg-deb -f "$deb" Recommends)" = bash-completion ] || fail "the package does not recommend bash-completion"
+
 installed=yes
 DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 install -y -qq "$deb" >"$work/apt.log" 2>&1 ||
   { cat "$work/apt.log" >&2; fail "apt-get install $deb"; }
@@ -44,7 +55,7 @@ dpkg -L kx7q | while read -r path; do [ -d "$path" ] || echo "$path"; done >"$wo
 # The installed programs, as a user whose home is empty.
 home=$work/home
 mkdir -p "$home"
-as_user() { (cd "$work" && env -u XDG_CONFIG_HOME HOME="$home" QT_QPA_PLATFORM=offscreen "$@"); }
+as_user() { (cd "$work" && env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_STATE_HOME HOME="$home" QT_QPA_PLATFORM=offscreen "$@"); }
 expect() {  # expect TEXT OUTPUT WHAT
   grep -qF -- "$1" <<<"$2" || { printf '%s\n' "$2" >&2; fail "$3: no \"$1\""; }
 }
@@ -52,6 +63,9 @@ out=$(as_user /usr/bin/kx7q-cli --version) || fail "kx7q-cli --version"
 expect "kx7q-cli " "$out" "kx7q-cli --version"
 out=$(as_user /usr/bin/kx7q-cli new -o "$work/plug.dat") || fail "kx7q-cli new: $out"
 [ "$(stat -c %s "$work/plug.dat")" -eq 464 ] || fail "kx7q-cli new wrote no data file"
+out=$(as_user /usr/bin/kx7q-cli write --no-verify --port virtual "$work/plug.dat" 2>&1) || fail "kx7q-cli write to the virtual radio: $out"
+backups=$(find "$home/.local/share/kx7q/backups" -name '*.dat' 2>/dev/null | wc -l)
+[ "$backups" -eq 1 ] || fail "the write kept $backups backups in $home/.local/share/kx7q/backups"
 out=$(as_user /usr/bin/kx7q-sim --help) || fail "kx7q-sim --help"
 expect "--image" "$out" "kx7q-sim --help"
 settings=$home/.config/kx7q/SysInfo.Ini
@@ -67,6 +81,13 @@ sed -i 's/^DefaultLanguage=.*/DefaultLanguage=1/' "$settings"
 out=$(as_user /usr/bin/kx7q --check 2>&1) || { printf '%s\n' "$out" >&2; fail "kx7q --check in Chinese"; }
 expect "Language: Chinese (/usr/share/kx7q/Chinese.Ini)" "$out" "kx7q --check in Chinese"
 expect "Menu: 文件(F) 编辑(E)" "$out" "kx7q --check in Chinese"
+
+# The package's documents: copyright, changelog, and README.Debian on the
+# dialout group and the user's files.
+for doc in copyright changelog.gz README.Debian; do
+  [ -f "/usr/share/doc/kx7q/$doc" ] || [ -n "$(grep -rs '^path-exclude.*/usr/share/doc' /etc/dpkg/dpkg.cfg.d/)" ] ||
+    fail "no /usr/share/doc/kx7q/$doc"
+done
 
 # Manual pages (unless this system's dpkg leaves manual pages out).
 if grep -rqs '^path-exclude.*/usr/share/man' /etc/dpkg/dpkg.cfg.d/; then
@@ -108,5 +129,6 @@ while read -r path; do
 done <"$work/files"
 [ ! -e /usr/share/kx7q ] || fail "/usr/share/kx7q is left after purging: $(ls -A /usr/share/kx7q)"
 [ -f "$settings" ] || fail "purging removed the user's settings"
+[ -n "$(find "$home/.local/share/kx7q/backups" -name '*.dat')" ] || fail "purging removed the user's backups"
 
 echo "package test: passed in $((SECONDS - started)) s ($(basename "$deb"))"

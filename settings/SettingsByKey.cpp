@@ -25,7 +25,7 @@ SettingKey ListSetting(std::string key, std::string window, std::string caption,
   s.text = [&list, decode, member](const TALL& all) { return list.TextOf(decode(all).*member); };
   s.set = [&list, decode, encode, member, k = s.key](TALL& all, const std::string& value) {
     const int index = list.IndexOf(Trim(value));
-    if (index < 0) return Status::Fail(kNotInList, k + "=" + value);
+    if (index < 0) return Status::Because(kNotInList, "WhyNotInList", {k + "=" + value, list.Listed()});
     Group g = decode(all);
     g.*member = index;
     encode(all, g);

@@ -11,11 +11,15 @@
 
 namespace kx7q {
 
-TfImportCsv::TfImportCsv(Maindb& db, const QString& file, const QStringList& report, QWidget* parent)
+TfImportCsv::TfImportCsv(Maindb& db, const QString& file, const QString& summary, const QStringList& report,
+                         QWidget* parent)
     : QDialog(parent) {
   setObjectName(QStringLiteral("fImportCsv"));
   setWindowTitle(QStringLiteral("Import Channels (CSV)"));
 
+  lCount = new QLabel(summary, this);
+  lCount->setObjectName(QStringLiteral("lCount"));
+  lCount->setTextInteractionFlags(Qt::TextSelectableByMouse);
   lReport = new QLabel(QStringLiteral("Importing the channel list makes these changes:"), this);
   lReport->setObjectName(QStringLiteral("lReport"));
   lFile = new QLabel(file, this);
@@ -33,6 +37,7 @@ TfImportCsv::TfImportCsv(Maindb& db, const QString& file, const QStringList& rep
   btnCancel->setObjectName(QStringLiteral("btnCancel"));
 
   auto* layout = new QVBoxLayout(this);
+  layout->addWidget(lCount);
   layout->addWidget(lReport);
   layout->addWidget(lFile);
   layout->addWidget(mReport, 1);

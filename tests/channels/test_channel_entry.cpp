@@ -168,6 +168,12 @@ TEST_F(ChannelEntryByKey, RefusalsLeaveTheImageUntouched) {
     EXPECT_EQ(s.key, c.error) << c.key << "=" << c.value;
   }
   EXPECT_EQ(all.Image, before);
+  // No encode tone is what a channel without TX has: accepted, nothing changes
+  // (what show --json prints as null can be given back).
+  for (const char* none : {"", "None"}) {
+    EXPECT_TRUE(SetChannelValue(all, 4, "encode", none, &reporter)) << none;
+    EXPECT_EQ(all.Image, before) << none;
+  }
 }
 
 }  // namespace

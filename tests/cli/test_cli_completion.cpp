@@ -3,6 +3,9 @@
 // help texts name (and so completion offers) is one the command accepts.
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -64,7 +67,8 @@ TEST_F(CliCompletion, TheToolOffersWhatFitsAtTheCursor) {
       {"kx7q-cli new --", "words", {"--band", "--output", "--help"}, {"--json", "--port"}},
       {"kx7q-cli show -", "words", {"--json"}, {"--band"}},
       {"kx7q-cli new --band 1", "words", {"134 - 174MHz"}, {"400 - 520MHz"}},
-      {"kx7q-cli read --port ", "words", {"COM7", present}, {"COM8", dir.File("tty-gone")}},
+      {"kx7q-cli read --port ", "words", {"COM7", present, "virtual"}, {"COM8", dir.File("tty-gone")}},
+      {"kx7q-cli write --port virtual:1", "words", {"virtual:134-174MHz"}, {"virtual:400-520MHz"}},
       {"kx7q-cli new -o ", "files", {}, {}},
       {"kx7q-cli set ", "files", {}, {}},  // the data file first
       {"kx7q-cli set f.dat squelch_le", "words", {"squelch_level="}, {}},
@@ -102,7 +106,8 @@ TEST_F(CliCompletion, BashGetsTheCandidatesForItsOwnWordSplitting) {
   const Case cases[] = {
       {"kx7q-cli se", {"kx7q-cli", "se"}, "set"},
       {"kx7q-cli set f.dat squelch_le", {"kx7q-cli", "set", "f.dat", "squelch_le"}, "squelch_level="},
-      {"kx7q-cli set f.dat squelch_level=", {"kx7q-cli", "set", "f.dat", "squelch_level", "="}, "=0"},
+      // Readline's word after '=' is empty, whatever COMP_WORDS says.
+      {"kx7q-cli set f.dat squelch_level=", {"kx7q-cli", "set", "f.dat", "squelch_level", "="}, "0"},
       {"kx7q-cli set f.dat squelch_level=7", {"kx7q-cli", "set", "f.dat", "squelch_level", "=", "7"}, "7"},
       {"kx7q-cli new --band 4", {"kx7q-cli", "new", "--band", "4"}, "400\\ -\\ 520MHz"},
       {"kx7q-cli new --band \"4", {"kx7q-cli", "new", "--band", "\"4"}, "\"400 - 520MHz"},
@@ -118,6 +123,68 @@ TEST_F(CliCompletion, BashGetsTheCandidatesForItsOwnWordSplitting) {
     const std::vector<std::string> reply = Lines(test::RunShell("bash -c " + Quoted(script) + " 2>&1").out);
     ASSERT_FALSE(reply.empty()) << c.line;
     EXPECT_EQ(reply.front(), c.first) << c.line;
+  }
+}
+
+// Types line and a Tab into an interactive bash on a terminal, as a person
+// does, and returns the words of the line as readline completed it.
+std::vector<std::string> CompletedByReadline(const std::string& folder, const std::string& line) {
+  int terminal = -1;
+  const pid_t bash = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+  if (bash == 0) {
+    if (::chdir(folder.c_str()) != 0) ::_exit(126);
+    ::setenv("PATH", (folder + "/bin:" + std::getenv("PATH")).c_str(), 1);
+    ::setenv("PS1", "$ ", 1);
+    ::setenv("TERM", "dumb", 1);
+    ::setenv("INPUTRC", "/dev/null", 1);
+    ::execlp("bash", "bash", "--norc", "--noprofile", "-i", nullptr);
+    ::_exit(127);
+  }
+  // Readline takes the typed-ahead keys in order: the Tab completes before
+  // Ctrl-A puts a printf in front that shows the words.
+  const std::string keys = "source '" + std::string(KX7Q_SOURCE_DIR) + "/packaging/kx7q-cli.bash-completion'\n" +
+                           line + "\t\x01printf '<%s>' MARK \rexit\r";
+  EXPECT_EQ(::write(terminal, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+  std::string out;
+  char buffer[4096];
+  pollfd p{terminal, POLLIN, 0};
+  while (::poll(&p, 1, 30000) > 0) {  // bash ends after "exit"; the limit only stops a hang
+    const ssize_t n = ::read(terminal, buffer, sizeof buffer);
+    if (n <= 0) break;
+    out.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(terminal);
+  ::waitpid(bash, nullptr, 0);
+  std::vector<std::string> words;
+  const std::size_t mark = out.find("<MARK>");
+  if (mark == std::string::npos) return {out};
+  for (std::size_t at = mark + 6; at < out.size() && out[at] == '<';) {
+    const std::size_t end = out.find('>', at);
+    words.push_back(out.substr(at + 1, end - at - 1));
+    at = end + 1;
+  }
+  return words;
+}
+
+TEST_F(CliCompletion, ReadlineCompletesTheWordAtTheCursor) {
+  struct Case {
+    const char* line;
+    const char* completed;  // the last word after the Tab
+  } cases[] = {
+      {"kx7q-cli set f.dat voice=", "voice="},  // three values: nothing to add (not "voice==")
+      {"kx7q-cli set f.dat voice=Ch", "voice=China"},
+      {"kx7q-cli set f.dat ch3.power=H", "ch3.power=High"},
+      {"kx7q-cli set f.dat squelch_le", "squelch_level="},
+      {"kx7q-cli set f.dat key_1=Tr", "key_1=Transient Monmome"},
+      {"kx7q-cli set f.dat 'key_1=Tr", "key_1=Transient Monmome"},
+      {"kx7q-cli new --band 134", "134 - 174MHz"},
+      {"kx7q-cli read --port virt", "virtual"},
+      {"kx7q-cli read --port virtual:13", "virtual:134-174MHz"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> words = CompletedByReadline(dir.path(), c.line);
+    ASSERT_FALSE(words.empty()) << c.line;
+    EXPECT_EQ(words.back(), c.completed) << c.line;
   }
 }
 

@@ -26,7 +26,7 @@ TEST_F(CliDiff, EqualFilesPrintNothing) {
   EXPECT_EQ(r.out, "");
   r = Cli("diff --json a.dat b.dat");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "{\"files\": [\"a.dat\", \"b.dat\"], \"equal\": true,\n \"differences\": []}\n");
+  EXPECT_EQ(r.out, "{\"format\": 2, \"files\": [\"a.dat\", \"b.dat\"], \"equal\": true,\n \"differences\": []}\n");
 }
 
 TEST_F(CliDiff, AChannelFieldAndASetting) {
@@ -41,9 +41,9 @@ TEST_F(CliDiff, AChannelFieldAndASetting) {
   r = Cli("diff --json a.dat b.dat");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out,
-            "{\"files\": [\"a.dat\", \"b.dat\"], \"equal\": false,\n \"differences\": [\n"
+            "{\"format\": 2, \"files\": [\"a.dat\", \"b.dat\"], \"equal\": false,\n \"differences\": [\n"
             "  {\"key\": \"ch2.decode\", \"window\": \"Channel Information\", \"field\": \"QT/DQT Dec\", "
-            "\"channel\": 2, \"first\": \"67.0\", \"second\": \"None\"},\n"
+            "\"channel\": 2, \"first\": \"67.0\", \"second\": null},\n"
             "  {\"key\": \"squelch_level\", \"window\": \"Optional Function\", \"field\": \"Squelch level\", "
             "\"channel\": null, \"first\": \"5\", \"second\": \"7\"}\n ]}\n");
 }
@@ -58,6 +58,7 @@ TEST_F(CliDiff, TroubleIsStatusTwo) {
       {"diff short.dat a.dat", "short.dat"},
       {"diff a.dat", "give two data files"},
       {"diff --brief a.dat b.dat", "unknown option"},
+      {"diff --jsn a.dat b.dat", "did you mean --json?"},
   };
   for (const Case& c : cases) {
     test::CliRun r = Cli(c.arguments);

@@ -60,7 +60,7 @@ TEST_F(CliTool, ShowJsonOfANewCodePlug) {
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string t = WriteTimeOf("plug.dat");
   const std::string expected =
-      "{\"model\": \"ROZ-KX-7Q(UHF)\", \"band\": \"400 - 520MHz\",\n \"channels\": [],\n \"settings\": {\n"
+      "{\"format\": 2, \"model\": \"ROZ-KX-7Q(UHF)\", \"band\": \"400 - 520MHz\",\n \"channels\": [],\n \"settings\": {\n"
       "  \"squelch_level\": \"5\",\n  \"tx_time_out\": \"180\",\n  \"voice\": \"China\",\n"
       "  \"vol_inhibit_tx\": \"Both\",\n  \"tone\": \"On\",\n  \"incept_alarm\": \"On\",\n"
       "  \"battery_save\": \"1:4\",\n  \"power_light\": \"On\",\n  \"mic_control\": \"None\",\n"
@@ -70,7 +70,7 @@ TEST_F(CliTool, ShowJsonOfANewCodePlug) {
       "  \"dtmf_speed\": \"6\",\n  \"first_digit_time\": \"0\",\n  \"first_digit_delay\": \"100\",\n"
       "  \"ptt_id\": \"BOT\",\n  \"begin_of_tx\": \"123456\",\n  \"end_of_tx\": \"\",\n"
       "  \"dtmf_side_tone\": true,\n  \"stun_type\": \"Tx Inhibit\",\n  \"stun_code\": \"\",\n"
-      "  \"serial_number\": \"                \",\n  \"write_time\": \"" + t + "\",\n"
+      "  \"serial_number\": \"\",\n  \"write_time\": \"" + t + "\",\n"
       "  \"leave_factory_time\": \"" + t + "\",\n  \"password\": \"\"\n }}\n";
   EXPECT_EQ(r.out, expected);
 }
@@ -88,7 +88,7 @@ TEST_F(CliTool, SetProgramsChannelsAndSettings) {
                        "\"epilogue\": \"ON\"}"),
             std::string::npos)
       << r.out;
-  EXPECT_NE(r.out.find("{\"number\": 2, \"rx\": \"446.00625\", \"tx\": null, \"decode\": \"\", \"encode\": \"\""),
+  EXPECT_NE(r.out.find("{\"number\": 2, \"rx\": \"446.00625\", \"tx\": null, \"decode\": null, \"encode\": null"),
             std::string::npos)
       << r.out;
   for (const char* shown : {"\"squelch_level\": \"7\"", "\"key_1\": \"Scan\"", "\"begin_of_tx\": \"12A#\""})
@@ -133,6 +133,48 @@ TEST_F(CliTool, SetWarnsWhenATypedToneIsReplaced) {
   }
 }
 
+TEST_F(CliTool, StrictSetRefusesWhatTheEntryRulesWouldChange) {
+  ASSERT_EQ(Cli("new -o plug.dat").status, 0);
+  ASSERT_EQ(Cli("set plug.dat ch1.rx=462.5625").status, 0);
+  const std::vector<unsigned char> before = dir.Bytes("plug.dat");
+  struct Case {
+    const char* args;
+    const char* refused;  // "typed -> stored", or "" when the value is taken as typed
+  } cases[] = {
+      {"ch1.rx=530", "530 -> 520.00000"},
+      {"ch1.tx=399.99", "399.99 -> 400.00000"},
+      {"ch1.rx=462.5631", "462.5631 -> 462.56250"},
+      {"ch1.rx=462.562501", "462.562501 -> 462.56250"},
+      {"ch1.decode=23", "23 -> 30.0"},
+      {"ch1.decode=67.05", "67.05 -> 67.1"},
+      {"ch1.encode=d023n", "d023n -> D777N"},
+      {"ch1.encode=D089N", "D089N -> D777N"},
+      {"ch1.rx=462.56250", ""},
+      {"ch1.tx=467.5625", ""},
+      {"ch1.decode=67", ""},
+      {"ch1.decode=67.1", ""},
+      {"ch1.encode=D023n", ""},
+      {"ch1.encode=None", ""},
+  };
+  for (const Case& c : cases) {
+    CliRun r = Cli(std::string("set --strict plug.dat ") + c.args);
+    if (*c.refused) {
+      EXPECT_EQ(r.status, 1) << c.args;
+      const std::string key = std::string(c.args).substr(0, std::string(c.args).find('='));
+      EXPECT_EQ(r.err, "kx7q-cli: " + key + ": The entry rules would change this value, so it is refused "
+                       "(--strict). (" + c.refused + ")\nkx7q-cli: nothing changed in plug.dat\n");
+      EXPECT_EQ(dir.Bytes("plug.dat"), before) << c.args;
+    } else {
+      EXPECT_EQ(r.status, 0) << c.args << ": " << r.err;
+      EXPECT_EQ(r.err, "") << c.args;
+    }
+  }
+  // The switch may come after the file, and a refused value refuses the whole set.
+  const std::vector<unsigned char> now = dir.Bytes("plug.dat");
+  EXPECT_EQ(Cli("set plug.dat ch2.rx=446.1 ch1.rx=600 --strict").status, 1);
+  EXPECT_EQ(dir.Bytes("plug.dat"), now);
+}
+
 TEST_F(CliTool, RefusedSetLeavesTheFileAlone) {
   ASSERT_EQ(Cli("new -o plug.dat").status, 0);
   const std::vector<unsigned char> before = dir.Bytes("plug.dat");
@@ -141,8 +183,11 @@ TEST_F(CliTool, RefusedSetLeavesTheFileAlone) {
     int status;
     const char* message;
   } cases[] = {
-      {"squelch_level=7 volume=3", 1, "Unknown key."},
-      {"squelch_level=10", 1, "not one of the list"},
+      {"squelch_level=7 volume=3", 2, "unknown key 'volume'"},
+      {"ch1.rx=462.5625 ch1.pwer=Low", 2, "unknown key 'ch1.pwer'; did you mean ch1.power?"},
+      {"squelch_level=10", 1, "squelch_level=10: the list holds 0, 1, 2, 3, 4, 5, 6, 7, 8, 9."},
+      {"ch1.rx=462.5625 ch1.power=Medium", 1, "power=Medium: the list holds Low, High."},
+      {"key_1=Monitor", 1, "the list holds Off, Monmome, \"Transient Monmome\", Scan"},
       {"ch1.rx=462.5625 ch1.tx=1.2.3", 1, "Frequecy is Out of range."},
       {"ch4.power=High", 1, "not programmed"},
       {"ch17.rx=462.5625", 1, "no such channel"},

@@ -45,10 +45,10 @@ TEST(CmdlineHelpText, ManPageHasTheSectionsAndEscapesWhatRoffWouldTakeAsCommands
            ".SH SYNOPSIS\n.nf\n\\fBtool\\fR [\\-\\-band TEXT] [\\-\\-json] \\-o FILE.dat\n\\fBtool\\fR \\-\\-level=N\n.fi\n",
            // a leading dot would be a request, a backslash an escape
            "\n\\&.starts a line with a dot, and a back\\eslash.\n",
-           ".SS Memory\n",
+           // the options with the heading that groups them, after the description
+           ".IP\nplain words at two blanks\nand more of them\n.SH OPTIONS\n.SS Memory\n",
            // an entry: names bold, placeholder italic, its text joined
            ".TP\n\\fB\\-o\\fR, \\fB\\-\\-output\\fR \\fIFILE\\fR\nthe file to write; a long text\nthat goes on here\n",
-           ".IP\nplain words at two blanks\nand more of them\n",
            // a section's own subsections and synopsis
            ".SH COMMANDS\n.SS run\n.PP\n.nf\n\\fBtool\\fR run \\-x\n.fi\n",
        })

@@ -5,6 +5,9 @@
 #include <random>
 
 #include "channels/ToneTables.h"
+#include "core/DecimalText.h"
+#include "csv/CsvReport.h"
+#include "i18n/Language.h"
 #include "support/CsvFixture.h"
 
 namespace kx7q {
@@ -16,7 +19,7 @@ TEST_F(CsvChannels, WritesTheHeaderAndANewChannelInFull) {
   Program(all, 2, {{"rx", "446.00625"}});
   const std::string text = ExportChannelsCsv(all);
   EXPECT_EQ(text, FullHeader() + "\r\n" +
-                      "2,,446.006250,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,6.25,S,High,"
+                      "2,,446.006250,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,6.25,S,5.0W,"
                       "compander=No scrambler=No busy_lock=No ptt_id=Off epilogue=ON,,,,\r\n");
 }
 
@@ -58,11 +61,10 @@ TEST_F(CsvChannels, DuplexAndToneModesBothWays) {
     std::map<std::string, std::string> row = Row(text, 0);
     for (std::size_t i = 0; i < c.columns.size(); ++i) EXPECT_EQ(row[names[i]], c.columns[i]) << names[i];
 
-    // Read back into a new code plug: the same record, nothing noted but the row's channel.
+    // Read back into a new code plug: the same record, nothing noted.
     const ChannelImport back = ImportChannelsCsv(all, text);
     ASSERT_TRUE(back.ok()) << back.refusal.key;
-    ASSERT_EQ(back.notes.size(), 1u);
-    EXPECT_EQ(back.notes[0].kind, CsvNoteKind::Imported);
+    EXPECT_TRUE(back.notes.empty());
     const int at = kRadioBase + ChannelAddress(1);
     EXPECT_TRUE(std::equal(source.Image.begin() + at, source.Image.begin() + at + kChannelRecordSize,
                            back.image.begin() + at));
@@ -78,18 +80,34 @@ TEST_F(CsvChannels, ModeStepScanPowerAndTheSwitchesInTheComment) {
   EXPECT_EQ(row["Mode"], "NFM");
   EXPECT_EQ(row["TStep"], "12.50");
   EXPECT_EQ(row["Skip"], "");
-  EXPECT_EQ(row["Power"], "Low");
+  EXPECT_EQ(row["Power"], "1.0W");
   EXPECT_EQ(row["Comment"], "compander=Yes scrambler=No busy_lock=No ptt_id=On epilogue=OFF");
   row = Row(text, 1);
   EXPECT_EQ(row["Location"], "16");
   EXPECT_EQ(row["TStep"], "5.00");  // 446.005 needs 5 kHz, 446.0125 fits it too
   EXPECT_EQ(row["Mode"], "FM");
   EXPECT_EQ(row["Skip"], "S");
-  EXPECT_EQ(row["Power"], "High");
+  EXPECT_EQ(row["Power"], "5.0W");
+}
+
+TEST_F(CsvChannels, ExportNamesTheTonesOtherProgramsMayRefuse) {
+  Program(all, 1, {{"rx", "446.1"}, {"encode", "67.0"}, {"decode", "88.8"}});  // decode not standard
+  Program(all, 2, {{"rx", "446.2"}, {"encode", "67.1"}, {"decode", "67.1"}});  // TSQL: one column
+  Program(all, 3, {{"rx", "446.3"}, {"encode", "D023N"}, {"decode", "100.0"}});
+  const TLanguage english;
+  std::vector<std::string> texts;
+  for (const CsvNote& note : ExportNotes(all))
+    texts.push_back(NoteText(note, [&](std::string_view key) { return english.Text(key); }));
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "Channel 1, cToneFreq: 88.8 is not one of the 50 standard CTCSS tones; other programs may "
+                       "refuse it",
+                       "Channel 2, cToneFreq: 67.1 is not one of the 50 standard CTCSS tones; other programs may "
+                       "refuse it"}));
 }
 
 // Random channels as the windows make them, on either raster, with any tones
-// of the tone boxes and any switches, in both bands of a variant.
+// of the tone boxes or any CTCSS tone typed into them, and any switches, in
+// both bands of a variant.
 void RandomChannels(TALL& all, std::mt19937& random) {
   auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   const long long low = std::llround(all.FreqMin * 100000), high = std::llround(all.FreqMax * 100000);
@@ -103,8 +121,11 @@ void RandomChannels(TALL& all, std::mt19937& random) {
     const int tx = pick(4);
     if (tx == 1) SetChannelValue(all, n, "tx", "", nullptr);
     if (tx >= 2) SetChannelValue(all, n, "tx", frequency(), nullptr);
-    SetChannelValue(all, n, "decode", ToneBoxList().TextOf(pick(ToneBoxList().Count())), nullptr);
-    if (tx != 1) SetChannelValue(all, n, "encode", ToneBoxList().TextOf(pick(ToneBoxList().Count())), nullptr);
+    auto tone = [&] {
+      return pick(4) == 0 ? FormatScaled(300 + pick(2601), 1) : ToneBoxList().TextOf(pick(ToneBoxList().Count()));
+    };
+    SetChannelValue(all, n, "decode", tone(), nullptr);
+    if (tx != 1) SetChannelValue(all, n, "encode", tone(), nullptr);
     for (ChannelField f : {ChannelField::Power, ChannelField::Epilogue, ChannelField::BusyLock, ChannelField::WideNarrow,
                            ChannelField::ScanAdd, ChannelField::Compander, ChannelField::Scrambler, ChannelField::PttId})
       EncodeChannelField(all, n, f, pick(2) ? "1" : "0");
@@ -127,7 +148,7 @@ TEST_F(CsvChannels, RoundTripOverRandomChannelsGivesTheSameRecords) {
         ASSERT_EQ(back.image[static_cast<std::size_t>(at)], source.Image[static_cast<std::size_t>(at)])
             << all.BandText << ", round " << round << ", channel " << (at - kRadioBase) / 16 << "\n"
             << ExportChannelsCsv(source);
-      for (const CsvNote& note : back.notes) EXPECT_EQ(note.kind, CsvNoteKind::Imported);
+      EXPECT_TRUE(back.notes.empty());
     }
   }
 }

@@ -50,6 +50,27 @@ TEST(CsvText, AnUnclosedQuoteIsAnErrorWhereItStarts) {
   EXPECT_EQ(rows.size(), 2u);  // the rows before it, so the header can name the column
 }
 
+TEST(CsvText, TheSeparatorIsTheOneThatFindsTheColumn) {
+  struct Case {
+    std::string text;
+    char separator;
+  } cases[] = {
+      {"Location,Frequency,Duplex\n1;2\n", ','},
+      {"Location;Frequency;Offset\n1;446,1;0,6\n", ';'},
+      {"\xEF\xBB\xBF" "frequency;x\n", ';'},
+      {"\"a,b\";\"Frequency\"\n", ';'},
+      {"Location\tFrequency\n", '\t'},
+      {"Frequency\n446.1\n", ','},
+      {"Freq;Location\n", ','},  // none: the comma, and the file has no Frequency column
+  };
+  for (const Case& c : cases) EXPECT_EQ(SniffSeparator(c.text, "Frequency"), c.separator) << c.text;
+
+  std::optional<CsvSyntaxError> error;
+  const std::vector<CsvRow> rows = ReadCsv("a;\"b;c\";446,1\n", error, ';');
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].fields, (Fields{"a", "b;c", "446,1"}));
+}
+
 TEST(CsvText, WrittenFieldsReadBackUnchanged) {
   const Fields fields = {"plain", "", "a,b", "say \"hi\"", "two\r\nlines", " padded ", "88.5"};
   const std::string line = CsvLine(fields);

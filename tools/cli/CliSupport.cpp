@@ -2,9 +2,13 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <iostream>
 
+#include "cmdline/HelpText.h"
+#include "cmdline/Suggest.h"
+#include "core/AtomicFile.h"
 #include "program/Startup.h"
 #include "channels/EditErrors.h"
 #include "core/DataFile.h"
@@ -65,6 +69,53 @@ int UsageError(const std::string& command, const std::string& message) {
   return kExitUsage;
 }
 
+std::string UnknownOption(const Command& command, const std::vector<std::string>& args) {
+  std::vector<HelpOption> options = HelpOptions(command.help);
+  options.push_back({"--help", ""});
+  options.push_back({"-h", ""});
+  auto find = [&](const std::string& name) -> const HelpOption* {
+    for (const HelpOption& o : options)
+      if (o.name == name) return &o;
+    return nullptr;
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--") break;
+    if (a.size() < 2 || a[0] != '-') continue;
+    const std::size_t eq = a.find('=');
+    const std::string name = a.substr(0, a.rfind("--", 0) == 0 ? eq : std::string::npos);
+    if (const HelpOption* o = find(name)) {
+      if (o->value.empty() || eq != std::string::npos) continue;
+      if (i + 1 >= args.size()) return a + " needs a value (" + o->value + ")";
+      ++i;  // its value, whatever it looks like ("-o -")
+      continue;
+    }
+    std::vector<std::string> names;
+    for (const HelpOption& o : options) names.push_back(o.name);
+    std::string text = "unknown option '" + a + "'";
+    if (const std::string near = NearestWord(name, names); !near.empty()) text += "; did you mean " + near + "?";
+    return text;
+  }
+  return {};
+}
+
+bool IsStandardOutput(const std::string& path) { return path == "-"; }
+
+namespace {
+bool outputFailed = false;
+}  // namespace
+
+Status WriteOutput(const std::string& path, std::string_view bytes) {
+  if (!IsStandardOutput(path)) return WriteFileAtomically(path, bytes);
+  // Flushed at once: the system's reason is known only right after the write.
+  errno = 0;
+  if (std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size())).flush()) return Status::Ok();
+  outputFailed = true;
+  return FileFailure("FileError", "standard output", errno != 0 ? errno : EIO);
+}
+
+bool OutputFailureReported() { return outputFailed; }
+
 bool IsHelp(const std::string& arg) { return arg == "-h" || arg == "--help"; }
 
 std::string SplitFilesAndOutput(const std::vector<std::string>& args, std::vector<std::string>& files,
@@ -83,6 +134,17 @@ std::string SplitFilesAndOutput(const std::vector<std::string>& args, std::vecto
     }
   }
   return {};
+}
+
+bool TakeSwitch(std::vector<std::string>& args, const std::string& name) {
+  return std::erase(args, name) > 0;
+}
+
+Status SaveDataFile(const std::string& path) {
+  TALL& all = Db().All;
+  if (!IsStandardOutput(path)) return WriteDataFile(all, path);
+  const auto bytes = DataFileBytes(all);
+  return WriteOutput(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 Status LoadDataFile(const std::string& path) {

@@ -30,6 +30,22 @@ int UsageError(const std::string& command, const std::string& message);
 // The tool's own executable (for the files it finds beside itself).
 std::string ToolPath();
 
+struct Command;
+
+// The first argument that looks like an option (a leading '-', not "-" alone,
+// before any "--") and is none of the command's help text, or a known option
+// that lacks its value: the usage error, with the nearest option named
+// ("unknown option '--jsn'; did you mean --json?"). "" when all are known.
+std::string UnknownOption(const Command& command, const std::vector<std::string>& args);
+
+// Writes bytes to the output file path, replacing it safely, or to standard
+// output for "-" (as "-o -" asks).
+Status WriteOutput(const std::string& path, std::string_view bytes);
+bool IsStandardOutput(const std::string& path);
+// True once WriteOutput has returned a failure of standard output (the
+// command has told it; the check at the end need not again).
+bool OutputFailureReported();
+
 // True for "-h" and "--help".
 bool IsHelp(const std::string& arg);
 
@@ -38,6 +54,14 @@ bool IsHelp(const std::string& arg);
 // it does not know or an -o without value, else "".
 std::string SplitFilesAndOutput(const std::vector<std::string>& args, std::vector<std::string>& files,
                                 std::string& output);
+
+// Removes every occurrence of the switch (e.g. "--strict") from args; true
+// when there was one.
+bool TakeSwitch(std::vector<std::string>& args, const std::string& name);
+
+// Saves the program's code plug as the data file path, or to standard output
+// for "-".
+Status SaveDataFile(const std::string& path);
 
 // Reads a data file into the program's code plug (Db().All).
 Status LoadDataFile(const std::string& path);

@@ -16,6 +16,9 @@ struct Command {
   const char* summary;  // one line for the overall help
   const char* help;     // usage and description for "kx7q-cli NAME --help"
   CommandFn run;
+  // The status when the command's output cannot be written (diff: 1 means
+  // "the files differ", so trouble is 2).
+  int outputFailure = 1;
 };
 
 int RunNew(const Args& args);
@@ -46,7 +49,7 @@ inline const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       {"new", "make a new code plug and save it as a data file", kNewHelp, RunNew},
       {"show", "print the model, band, channels and settings of a data file", kShowHelp, RunShow},
-      {"diff", "list the fields in which two data files differ", kDiffHelp, RunDiff},
+      {"diff", "list the fields in which two data files differ", kDiffHelp, RunDiff, 2},
       {"set", "change channels and settings of a data file", kSetHelp, RunSet},
       {"export-csv", "write the channels of a data file as a CSV channel list", kExportCsvHelp, RunExportCsv},
       {"import-csv", "put the channels of a CSV channel list into a data file", kImportCsvHelp, RunImportCsv},

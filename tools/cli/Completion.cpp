@@ -61,6 +61,17 @@ struct Models {
 void CompleteOptionValue(CompletionReply& reply, const HelpOption& option, const std::vector<std::string>& ports) {
   if (option.name == "--port") {
     for (const std::string& p : ports) Offer(reply, p);
+    // The virtual radio, plain or of a band ("virtual:134-174MHz").
+    Offer(reply, "virtual");
+    if (StartsWith(reply.current, "virtual:")) {
+      const Models models;
+      for (const auto& [text, code] : models.bands.Bands()) {
+        std::string compact;
+        for (char c : text)
+          if (c != ' ') compact += c;
+        Offer(reply, "virtual:" + compact);
+      }
+    }
   } else if (option.name == "--band") {
     const Models models;
     for (const auto& [text, code] : models.bands.Bands()) Offer(reply, text);

@@ -19,28 +19,41 @@ const char* const kExportCsvHelp =
     "\n"
     "Writes the programmed channels of the data file as a channel list in the CSV\n"
     "columns other programmers read (Location, Name, Frequency, Duplex, Offset,\n"
-    "Tone, ...), one row per channel. The switches CSV has no column for travel\n"
-    "in Comment (\"compander=No scrambler=No busy_lock=No ptt_id=Off epilogue=ON\").\n"
-    "  -o, --output FILE   the file to write (replaced safely); without it the\n"
-    "                      list goes to standard output.\n";
+    "Tone, ...), one row per channel; power in watts (High 5.0W, Low 1.0W). The\n"
+    "switches CSV has no column for travel in Comment\n"
+    "(\"compander=No scrambler=No busy_lock=No ptt_id=Off epilogue=ON\"). A channel\n"
+    "whose CTCSS tone is not one of the 50 standard tones is named on standard\n"
+    "error: other programs may refuse it.\n"
+    "  -o, --output FILE   the file to write (replaced safely); without it, or\n"
+    "                      with \"-\", the list goes to standard output.\n";
 
 const char* const kImportCsvHelp =
-    "Usage: kx7q-cli import-csv FILE.csv FILE.dat [-o OUT.dat]\n"
+    "Usage: kx7q-cli import-csv FILE.csv FILE.dat [-o OUT.dat] [--strict]\n"
     "\n"
-    "Puts the rows of a channel list into the channels their Location names\n"
-    "(1-16; other locations: in file order from channel 1). Channels no row names\n"
-    "stay as they are. Every value goes through the rules of the channel grid:\n"
-    "frequencies are clamped to the band and moved onto the channel raster,\n"
-    "tones are normalised; what the radio cannot hold is left out. Each such\n"
-    "change is reported on standard error.\n"
-    "A file that cannot be read as a channel list (no Frequency column, a value\n"
-    "that is no number or not known, an unclosed quote) changes nothing: the\n"
-    "message names the line and the column, and the status is 1.\n"
-    "  -o, --output FILE   write the result here instead of over FILE.dat.\n";
+    "Puts the rows of a channel list (comma, semicolon or tab separated) into the\n"
+    "channels their Location names (1-16; other locations: in file order from\n"
+    "channel 1). Channels no row names stay as they are. A row becomes the channel\n"
+    "it describes or is left out: a receive frequency outside the radio's band, a\n"
+    "mode other than FM, NFM or Auto, or a value that is no number or not known\n"
+    "costs that row only. A TX frequency outside the band makes the channel\n"
+    "receive-only; frequencies are moved onto the channel raster, tones go\n"
+    "through the rules of the channel grid, watts become the nearer power level.\n"
+    "Each row left out or changed is one line on standard error, then the count.\n"
+    "A file that is empty, too large, has no Frequency column, an unclosed quote\n"
+    "or no usable row changes nothing: the message names the line or the size\n"
+    "limit, and the status is 1.\n"
+    "  -o, --output FILE   write the result here instead of over FILE.dat\n"
+    "                      (\"-\": to standard output).\n"
+    "  --strict            change nothing and exit with 1 when any row would be\n"
+    "                      left out or changed.\n";
 
 namespace {
 
 std::string Utf8Text(std::string_view key) { return MessageText(key); }
+
+void PrintNotes(const std::vector<CsvNote>& notes, const char* prefix) {
+  for (const CsvNote& note : notes) std::cerr << "kx7q-cli: " << prefix << NoteText(note, Utf8Text) << "\n";
+}
 
 }  // namespace
 
@@ -55,15 +68,16 @@ int RunExportCsv(const Args& args) {
     return UsageError("export-csv", "the output file is the data file itself");
 
   if (Status loaded = LoadDataFile(files[0]); !loaded) return Fail(loaded);
-  if (output.empty()) {
-    std::cout << ExportChannelsCsv(Db().All);
-    return kExitOk;
-  }
-  if (Status written = WriteChannelListFile(Db().All, output); !written) return Fail(written);
+  const Status written = output.empty() || IsStandardOutput(output) ? WriteOutput("-", ExportChannelsCsv(Db().All))
+                                                                    : WriteChannelListFile(Db().All, output);
+  if (!written) return Fail(written);
+  PrintNotes(ExportNotes(Db().All), "warning: ");
   return kExitOk;
 }
 
-int RunImportCsv(const Args& args) {
+int RunImportCsv(const Args& given) {
+  Args args = given;
+  const bool strict = TakeSwitch(args, "--strict");
   std::vector<std::string> files;
   std::string output;
   if (std::string error = SplitFilesAndOutput(args, files, output); !error.empty())
@@ -78,14 +92,19 @@ int RunImportCsv(const Args& args) {
   if (Status read = ReadChannelListFile(csvPath, text); !read) return Fail(read);
 
   const ChannelImport result = ImportChannelsCsv(Db().All, text);
+  PrintNotes(result.notes, "");
   if (!result.ok()) {
     std::cerr << "kx7q-cli: " << csvPath << ": " << RefusalText(result.refusal, Utf8Text) << "\n";
     std::cerr << "kx7q-cli: nothing changed in " << output << "\n";
     return kExitFailure;
   }
-  for (const CsvNote& note : result.notes) std::cerr << "kx7q-cli: " << NoteText(note, Utf8Text) << "\n";
+  if (!result.exact()) std::cerr << "kx7q-cli: " << csvPath << ": " << SummaryText(result, Utf8Text) << "\n";
+  if (strict && !result.exact()) {
+    std::cerr << "kx7q-cli: --strict: nothing changed in " << output << "\n";
+    return kExitFailure;
+  }
   Db().All.Image = result.image;
-  if (Status saved = WriteDataFile(Db().All, output); !saved) return Fail(saved);
+  if (Status saved = SaveDataFile(output); !saved) return Fail(saved);
   return kExitOk;
 }
 

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "program/Startup.h"
+#include "channels/ChannelColumns.h"
 #include "compare/CodePlugDiff.h"
 #include "tools/cli/CliSupport.h"
 #include "tools/cli/Commands.h"
@@ -18,9 +19,13 @@ const char* const kDiffHelp =
     "windows show them (the texts of 'kx7q-cli show'). A programmed channel shows\n"
     "\"None\" for no tone and \"\" for no TX frequency; an empty channel shows \"\"\n"
     "in every field. The password, which data files do not keep, is not compared.\n"
-    "  --json   one JSON object for scripts: {\"files\": [A, B], \"equal\": BOOL,\n"
-    "           \"differences\": [{\"key\", \"window\", \"field\", \"channel\", \"first\",\n"
-    "           \"second\"}, ...]}; \"channel\" is null for a setting.\n"
+    "  --json   one JSON object for scripts: {\"format\": 2, \"files\": [A, B],\n"
+    "           \"equal\": BOOL, \"differences\": [{\"key\", \"window\", \"field\",\n"
+    "           \"channel\", \"first\", \"second\"}, ...]}; \"channel\" is null for a\n"
+    "           setting; the values follow show --json: null for no tone, no TX\n"
+    "           frequency and every field of an empty channel, texts without\n"
+    "           padding blanks (a field that is null in both, no tone against an\n"
+    "           empty channel, is left out).\n"
     "\n"
     "Exit status, as diff(1): 0 the files are equal, 1 they differ, 2 trouble\n"
     "(wrong usage, a file that cannot be read).\n";
@@ -57,16 +62,28 @@ void PrintText(std::ostream& out, const std::vector<FieldDifference>& diffs, con
         << Quoted(d.second) << "\n";
 }
 
-void PrintJson(std::ostream& out, const std::vector<FieldDifference>& diffs, const std::string& a,
-               const std::string& b) {
-  out << "{\"files\": [" << JsonString(a) << ", " << JsonString(b) << "], \"equal\": "
+// A field's value in one code plug, as show --json gives it.
+std::string JsonValue(const TALL& plug, const FieldDifference& d, const std::string& text) {
+  if (d.channel > 0)
+    if (const ChannelColumn* column = FindChannelColumn(d.key.substr(d.key.find('.') + 1)))
+      return JsonChannelField(plug, d.channel, *column);
+  return JsonText(text);
+}
+
+void PrintJson(std::ostream& out, const std::vector<FieldDifference>& diffs, const TALL (&plugs)[2],
+               const std::string& a, const std::string& b) {
+  out << "{\"format\": " << kJsonFormat << ", \"files\": [" << JsonString(a) << ", " << JsonString(b)
+      << "], \"equal\": "
       << (diffs.empty() ? "true" : "false") << ",\n \"differences\": [";
   bool firstEntry = true;
   for (const FieldDifference& d : diffs) {
+    const std::string first = JsonValue(plugs[0], d, d.first), second = JsonValue(plugs[1], d, d.second);
+    // No tone against an empty channel: null both; the channel's rx tells.
+    if (first == second) continue;
     out << (firstEntry ? "\n" : ",\n") << "  {\"key\": " << JsonString(d.key) << ", \"window\": "
         << JsonString(d.window) << ", \"field\": " << JsonString(d.caption)
         << ", \"channel\": " << (d.channel > 0 ? std::to_string(d.channel) : "null")
-        << ", \"first\": " << JsonString(d.first) << ", \"second\": " << JsonString(d.second) << "}";
+        << ", \"first\": " << first << ", \"second\": " << second << "}";
     firstEntry = false;
   }
   out << (firstEntry ? "]}\n" : "\n ]}\n");
@@ -98,7 +115,7 @@ int RunDiff(const Args& args) {
   }
   const std::vector<FieldDifference> diffs = DiffCodePlugs(plugs[0], plugs[1]);
   if (json)
-    PrintJson(std::cout, diffs, files[0], files[1]);
+    PrintJson(std::cout, diffs, plugs, files[0], files[1]);
   else
     PrintText(std::cout, diffs, files[0], files[1]);
   return diffs.empty() ? kExitOk : kExitDiffer;

@@ -18,7 +18,7 @@ const char* const kNewHelp =
     "                 may differ: 400-520mhz); it chooses the model. Default: the\n"
     "                 first model with its default band.\n"
     "  -o, --output FILE   the data file to write (an existing file is replaced\n"
-    "                 whole, never half written).\n";
+    "                 whole, never half written); \"-\": standard output.\n";
 
 int RunNew(const Args& args) {
   std::string band, output;
@@ -57,9 +57,11 @@ int RunNew(const Args& args) {
 
   ApplyModelInfo(all, db.MacList, db.FrqList, model->Code, db.FrqList.CodeOf(bandText), true);
   SetImageDefaults(all, db.FrqList);
-  Status saved = WriteDataFile(all, output);
+  Status saved = SaveDataFile(output);
   if (!saved) return Fail(saved);
-  std::cout << "New code plug for " << all.ModelName << ", " << all.BandText << ", saved as " << output << "\n";
+  // The data file itself may be what goes to standard output.
+  (IsStandardOutput(output) ? std::cerr : std::cout)
+      << "New code plug for " << all.ModelName << ", " << all.BandText << ", saved as " << output << "\n";
   return kExitOk;
 }
 

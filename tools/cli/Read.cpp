@@ -17,7 +17,8 @@ const char* const kReadHelp =
     "PORT \"virtual\", \"virtual:BAND\" or \"virtual:FILE.dat\" reads a virtual radio run\n"
     "by the tool itself, holding a new code plug with example channels (of the\n"
     "band, e.g. \"virtual:134-174\") or the code plug of the file.\n"
-    "Progress goes to standard error. A failed read writes no file.\n"
+    "Progress goes to standard error. A failed read writes no file. FILE.dat \"-\"\n"
+    "writes the data file to standard output.\n"
     "  --trace FILE   write a trace of the line (every byte with its time) to FILE\n";
 
 int RunRead(const Args& args) {
@@ -44,7 +45,7 @@ int RunRead(const Args& args) {
 
   const TransferResult read = RunTransfer(LinkDirection::Read, port, options);
   if (!read.done) return Fail(read.message);
-  const Status saved = WriteDataFile(Db().All, output);
+  const Status saved = SaveDataFile(output);
   if (!saved) return Fail(saved);
   std::cerr << MessageOf(read.message) << "\n";
   return kExitOk;

@@ -1,6 +1,8 @@
 // kx7q-cli report: the printed report of a data file, as a PDF file.
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <filesystem>
 #include <iostream>
 
@@ -18,7 +20,8 @@ const char* const kReportHelp =
     "file: the radio's identity, the key and VOX settings and every programmed\n"
     "channel, in the texts of the current language (SysInfo.Ini beside the\n"
     "tool). Needs no display.\n"
-    "  -o, --output FILE   the PDF file to write (an existing file is replaced).\n";
+    "  -o, --output FILE   the PDF file to write (an existing file is replaced);\n"
+    "                      \"-\": standard output.\n";
 
 int RunReport(const Args& args) {
   std::string input, output;
@@ -55,9 +58,20 @@ int RunReport(const Args& args) {
   int argc = 1;
   QApplication app(argc, argv);
 
-  const Status status = WriteReportPdf(Db(), QString::fromLocal8Bit(output.c_str()));
-  if (!status.ok()) return Fail(status);
-  return kExitOk;
+  if (!IsStandardOutput(output)) {
+    const Status status = WriteReportPdf(Db(), QString::fromLocal8Bit(output.c_str()));
+    return status.ok() ? kExitOk : Fail(status);
+  }
+  // "-o -": the PDF is made in a folder of its own, then copied out.
+  QTemporaryDir folder;
+  const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
+  if (!folder.isValid()) return Fail(Status::Fail("FileError", folder.errorString().toStdString()));
+  if (const Status status = WriteReportPdf(Db(), pdf); !status.ok()) return Fail(status);
+  QFile made(pdf);
+  if (!made.open(QIODevice::ReadOnly)) return Fail(Status::Fail("FileError", made.errorString().toStdString()));
+  const QByteArray bytes = made.readAll();
+  const Status written = WriteOutput(output, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  return written ? kExitOk : Fail(written);
 }
 
 }  // namespace kx7q::cli

@@ -1,13 +1,17 @@
 // kx7q-cli set: change channels and settings of a data file by key.
 
 #include <iostream>
+#include <optional>
 
 #include "program/Startup.h"
 #include "channels/ChannelCodec.h"
+#include "channels/ChannelColumns.h"
+#include "cmdline/Suggest.h"
 #include "channels/ChannelEdit.h"
 #include "channels/EditErrors.h"
 #include "channels/ToneTables.h"
 #include "core/DataFile.h"
+#include "core/DecimalText.h"
 #include "core/Numbers.h"
 #include "settings/SettingsByKey.h"
 #include "tools/cli/CliSupport.h"
@@ -16,11 +20,14 @@
 namespace kx7q::cli {
 
 const char* const kSetHelp =
-    "Usage: kx7q-cli set FILE.dat KEY=VALUE [KEY=VALUE ...]\n"
+    "Usage: kx7q-cli set [--strict] FILE.dat KEY=VALUE [KEY=VALUE ...]\n"
     "\n"
     "Changes the data file through the same rules as the program's windows and\n"
     "saves it safely. Either every change is made or, on the first refused one,\n"
     "none: the file stays as it was and the status is 1.\n"
+    "  --strict      refuse a frequency or tone that the rules would clamp, move\n"
+    "                onto the raster or replace, instead of storing what they make\n"
+    "                of it with a warning.\n"
     "\n"
     "Channels: chN.FIELD=VALUE, N from 1 to 16, FIELD one of\n"
     "  rx, tx        MHz; clamped to the band (with a warning) and moved down onto\n"
@@ -83,10 +90,49 @@ void WarnIfToneReplaced(const TALL& all, int channel, const std::string& key, co
   std::cerr << "kx7q-cli: warning: " << key << ": \"" << typed << "\" is stored as \"" << stored << "\"\n";
 }
 
-Status Apply(TALL& all, const std::string& key, const std::string& value) {
+// What the entry rules store for a typed frequency or tone, when that is
+// not the value typed; nullopt when they keep it (or refuse it outright).
+std::optional<std::string> ChangedByEntryRules(const TALL& all, const std::string& field, const std::string& value) {
+  const std::string typed = Trim(value);
+  if (typed.empty()) return std::nullopt;
+  if (field == "rx" || field == "tx") {
+    const std::string stored = EnteredFrequencyText(all, typed, nullptr);
+    if (stored.empty() || ScaledDecimal(typed, 9) == ScaledDecimal(stored, 9)) return std::nullopt;
+    return stored;
+  }
+  if (field == "decode" || field == "encode") {
+    if (ToneBoxList().IndexOf(typed) == 0) return std::nullopt;  // no tone
+    const std::string stored = NormaliseToneText(typed);
+    const bool ctcss = typed[0] >= '0' && typed[0] <= '9';
+    // A CTCSS tone is kept when it is the same number ("67" is 67.0); 67.05 is rounded.
+    const bool kept = ctcss ? ScaledDecimal(typed, 3) && ScaledDecimal(typed, 3) == ScaledDecimal(stored, 3)
+                            : stored == typed;
+    if (!kept) return stored;
+  }
+  return std::nullopt;
+}
+
+// A mistyped key: the usage error names the nearest key there is.
+int UnknownKey(const TALL& all, const std::string& key, const std::string& path) {
+  std::vector<std::string> keys;
+  for (const SettingKey& s : SettingKeys()) keys.push_back(s.key);
+  for (int n = 1; n <= all.ChannelCount; ++n)
+    for (const ChannelColumn& c : ChannelColumns())
+      if (c.hasField) keys.push_back("ch" + std::to_string(n) + "." + c.key);
+  std::string text = "unknown key '" + key + "'";
+  if (const std::string near = NearestWord(key, keys); !near.empty()) text += "; did you mean " + near + "?";
+  const int status = UsageError("set", text);
+  std::cerr << "kx7q-cli: nothing changed in " << path << "\n";
+  return status;
+}
+
+Status Apply(TALL& all, const std::string& key, const std::string& value, bool strict) {
   std::string field;
   const int channel = ChannelOfKey(key, field);
   if (channel < 0) return SetSetting(all, key, value);
+  if (strict)
+    if (std::optional<std::string> stored = ChangedByEntryRules(all, field, value))
+      return Status::Fail("StrictRefused", Trim(value) + " -> " + *stored);
   WarnOnClamp reporter(key, Trim(value));
   Status status = SetChannelValue(all, channel, field, value, &reporter);
   if (status) WarnIfToneReplaced(all, channel, key, field, value);
@@ -95,7 +141,9 @@ Status Apply(TALL& all, const std::string& key, const std::string& value) {
 
 }  // namespace
 
-int RunSet(const Args& args) {
+int RunSet(const Args& given) {
+  Args args = given;
+  const bool strict = TakeSwitch(args, "--strict");
   if (args.empty()) return UsageError("set", "no data file given");
   if (args.size() < 2) return UsageError("set", "nothing to set (KEY=VALUE)");
   for (std::size_t i = 1; i < args.size(); ++i)
@@ -111,7 +159,8 @@ int RunSet(const Args& args) {
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::size_t eq = args[i].find('=');
     const std::string key = args[i].substr(0, eq), value = args[i].substr(eq + 1);
-    Status s = Apply(edited, key, value);
+    Status s = Apply(edited, key, value, strict);
+    if (s.key == kUnknownKey) return UnknownKey(edited, key, path);
     if (!s) {
       std::cerr << "kx7q-cli: " << key << ": " << MessageOf(s) << "\n";
       std::cerr << "kx7q-cli: nothing changed in " << path << "\n";

@@ -18,14 +18,18 @@
 namespace kx7q::cli {
 
 const char* const kShowHelp =
-    "Usage: kx7q-cli show [--json] FILE.dat\n"
+    "Usage: kx7q-cli show [--json] [-o FILE] FILE.dat\n"
     "\n"
     "Prints the model, the band, the file header, every programmed channel and\n"
     "every setting with the texts the program's windows show.\n"
-    "  --json   one JSON object for scripts: {\"model\", \"band\", \"channels\": [...],\n"
-    "           \"settings\": {...}}; values are the shown texts, except \"number\"\n"
-    "           (an integer), \"tx\" (null without a TX frequency) and\n"
-    "           \"dtmf_side_tone\" (a boolean); a tone that is not set is \"\".\n";
+    "  --json   one JSON object for scripts: {\"format\": 2, \"model\", \"band\",\n"
+    "           \"channels\": [...], \"settings\": {...}}; values are the shown\n"
+    "           texts without padding blanks, except \"number\" (an integer),\n"
+    "           \"dtmf_side_tone\" (a boolean) and null for no tone and no TX\n"
+    "           frequency. Every value can be given back to kx7q-cli set (null\n"
+    "           as an empty value).\n"
+    "  -o, --output FILE   write to FILE (replaced safely) instead of standard\n"
+    "           output; \"-\": standard output.\n";
 
 namespace {
 
@@ -34,21 +38,15 @@ bool IsField(const ChannelColumn& c) { return c.hasField; }
 
 void PrintJson(std::ostream& out) {
   const TALL& all = Db().All;
-  out << "{\"model\": " << JsonString(all.ModelName) << ", \"band\": " << JsonString(all.BandText)
-      << ",\n \"channels\": [";
+  out << "{\"format\": " << kJsonFormat << ", \"model\": " << JsonText(all.ModelName)
+      << ", \"band\": " << JsonText(all.BandText) << ",\n \"channels\": [";
   bool first = true;
   TChannel ch;
   for (int n = 1; n <= all.ChannelCount; ++n) {
     if (!DecodeChannel(all, n, ch)) continue;
     out << (first ? "\n" : ",\n") << "  {\"number\": " << n;
-    for (const ChannelColumn& c : ChannelColumns()) {
-      if (!IsField(c)) continue;
-      out << ", " << JsonString(c.key) << ": ";
-      if (c.field == ChannelField::TxFreq && ch.TxFreq < 0)
-        out << "null";
-      else
-        out << JsonString(ChannelCellText(ch, c));
-    }
+    for (const ChannelColumn& c : ChannelColumns())
+      if (IsField(c)) out << ", " << JsonString(c.key) << ": " << JsonChannelField(all, n, c);
     out << "}";
     first = false;
   }
@@ -56,7 +54,7 @@ void PrintJson(std::ostream& out) {
   first = true;
   for (const SettingKey& s : SettingKeys()) {
     out << (first ? "\n" : ",\n") << "  " << JsonString(s.key) << ": ";
-    out << (s.kind == SettingKind::Flag ? s.text(all) : JsonString(s.text(all)));
+    out << (s.kind == SettingKind::Flag ? s.text(all) : JsonText(s.text(all)));
     first = false;
   }
   out << "\n }}\n";
@@ -120,27 +118,30 @@ void PrintText(std::ostream& out, const std::string& path) {
 
 int RunShow(const Args& args) {
   bool json = false;
-  std::string path;
+  std::vector<std::string> files;
+  std::string output = "-";
+  Args rest;
   for (const std::string& a : args) {
     if (a == "--json")
       json = true;
-    else if (!a.empty() && a[0] == '-')
-      return UsageError("show", "unknown option '" + a + "'");
-    else if (path.empty())
-      path = a;
     else
-      return UsageError("show", "more than one file");
+      rest.push_back(a);
   }
-  if (path.empty()) return UsageError("show", "no data file given");
+  if (std::string error = SplitFilesAndOutput(rest, files, output); !error.empty()) return UsageError("show", error);
+  if (files.empty()) return UsageError("show", "no data file given");
+  if (files.size() > 1) return UsageError("show", "more than one file");
+  const std::string& path = files.front();
   Status loaded = LoadDataFile(path);
   if (!loaded) return Fail(loaded);
   // A data file keeps no password: opening one puts the file header's first
   // bytes (the model code) where the password lives, which is no password.
   std::fill(Db().All.Image.begin(), Db().All.Image.begin() + kRadioBase, std::uint8_t{0});
+  std::ostringstream text;
   if (json)
-    PrintJson(std::cout);
+    PrintJson(text);
   else
-    PrintText(std::cout, path);
+    PrintText(text, path);
+  if (Status written = WriteOutput(output, text.str()); !written) return Fail(written);
   return kExitOk;
 }
 

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "cmdline/HelpText.h"
+#include "cmdline/StandardOutput.h"
+#include "cmdline/Suggest.h"
 #include "core/DataFile.h"
 #include "core/ImageDefaults.h"
 #include "core/Numbers.h"
@@ -29,35 +31,74 @@ namespace {
 
 using kx7q::RadioMemory;
 
+// An option's line of the help: the term, then its text in a column wide
+// enough for the longest term (two blanks at least: the manual page needs them).
+std::string OptionLine(const std::string& term, const std::string& text) {
+  constexpr std::size_t kColumn = 27;
+  return "  " + term + std::string(std::max<std::size_t>(kColumn - term.size(), 2), ' ') + text + "\n";
+}
+
 std::string Usage() {
   std::string text =
       "Usage: kx7q-sim [OPTIONS]\n"
+      "       kx7q-sim --help | --version\n\n"
       "Serves the radio's side of the programming protocol on a new pseudo-terminal\n"
-      "and prints its path on the first line of standard output.\n\n"
-      "Memory:\n"
-      "  --image FILE.dat     start with the code plug of a data file\n"
-      "  --band TEXT          start with a new code plug of a band (default \"400 - 520MHz\")\n"
-      "  --save FILE.dat      save the memory as a data file after every write\n"
-      "Several radios (a fleet on one cable):\n"
-      "  --radios N           N radios one after another, serial numbers SN-0001 upwards,\n"
-      "                       each with example channels; a radio is taken off the cable\n"
-      "                       after its verify read, then the line is silent for a second\n"
-      "  --odd-band K         radio K is of the other variant (UHF <-> VHF)\n"
-      "  --fault-radio K      the faults below apply to radio K only\n"
-      "Serving:\n"
-      "  --once               end after the first session\n"
-      "  --pace               take as long as the real line (9600 baud, 11 bits a byte)\n"
+      "and prints its path on the first line of standard output; the program and\n"
+      "kx7q-cli then read and write it as a radio on that port (--port /dev/pts/N).\n\n"
+      "Memory:\n" +
+      OptionLine("--image FILE.dat", "start with the code plug of a data file") +
+      OptionLine("--band TEXT", "start with a new code plug of a band (default \"400 - 520MHz\")") +
+      OptionLine("--save FILE.dat", "save the memory as a data file after every write") +
+      "Several radios, one after another on the cable:\n" +
+      OptionLine("--radios N", "N radios, serial numbers SN-0001 upwards, example channels;") +
+      std::string(29, ' ') + "each is taken off the cable after its verify read, then\n" +
+      std::string(29, ' ') + "the line is silent for a second\n" +
+      OptionLine("--odd-band K", "radio K is of the other variant (UHF <-> VHF)") +
+      OptionLine("--fault-radio K", "the faults below apply to radio K only") +
+      "Serving:\n" +
+      OptionLine("--once", "end after the first session") +
+      OptionLine("--pace", "take as long as the real line (9600 baud, 11 bits a byte)") +
       "Faults:\n";
   for (const kx7q::RadioFaultDef& fault : kx7q::RadioFaultTable()) {
     std::string option = fault.option;
     if (fault.value == kx7q::FaultValue::Blocks) option += " N";
     if (fault.value == kx7q::FaultValue::ModelCode) option += " CODE";
     if (fault.value == kx7q::FaultValue::Address) option += " ADDRESS";
-    option.resize(std::max<std::size_t>(option.size() + 1, 21), ' ');
-    text += "  " + option + fault.help + "\n";
+    text += OptionLine(option, fault.help);
   }
+  text += "Other:\n" + OptionLine("--version", "print the version and end") +
+          OptionLine("-h, --help", "print this help and end");
   return text;
 }
+
+const char* const kSimExitStatus =
+    "  0   ended after the first session (--once); without it kx7q-sim serves\n"
+    "      until it is killed\n"
+    "  1   the memory or the pseudo-terminal could not be made, or standard output\n"
+    "      cannot be written\n"
+    "  2   wrong usage\n";
+
+const char* const kSimExamples =
+    "A VHF radio that ends after one session and keeps what is written to it:\n"
+    "  kx7q-sim --band 134-174 --once --save radio.dat\n"
+    "Read it with the path the first line names:\n"
+    "  kx7q-cli read --port /dev/pts/3 -o read.dat\n"
+    "A radio that stops answering after ten blocks:\n"
+    "  kx7q-sim --silent-after 10\n";
+
+int PrintManPage() {
+  kx7q::ManPage page{"kx7q-sim", "a virtual ROZ-KX-7Q radio on a pseudo-terminal",
+                     std::string("kx7q ") + KX7Q_VERSION, Usage(), {}};
+  page.sections = {{"Exit status", kSimExitStatus},
+                   {"Environment", "kx7q-sim reads no environment variables.\n"},
+                   {"Files", "Only the files of --image and --save.\n"},
+                   {"Examples", kSimExamples},
+                   {"See also", "kx7q(1), kx7q-cli(1)\n"}};
+  std::cout << kx7q::ManPageRoff(page);
+  return 0;
+}
+
+int Finish(int status) { return kx7q::ExitAfterOutput("kx7q-sim", status); }
 
 struct Options {
   std::string image, band = "400 - 520MHz", save;
@@ -136,12 +177,12 @@ int main(int argc, char** argv) {
     auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
     if (a == "-h" || a == "--help") {
       std::cout << Usage();
-      return 0;
+      return Finish(0);
+    } else if (a == "--version") {
+      std::cout << "kx7q-sim " << KX7Q_VERSION << "\n";
+      return Finish(0);
     } else if (a == "--man") {  // the manual page, made by the build
-      std::cout << kx7q::ManPageRoff({"kx7q-sim", "a virtual ROZ-KX-7Q radio on a pseudo-terminal",
-                                      std::string("kx7q ") + KX7Q_VERSION, Usage(),
-                                      {{"See also", "kx7q(1), kx7q-cli(1)\n"}}});
-      return 0;
+      return Finish(PrintManPage());
     } else if (a == "--image" || a == "--band" || a == "--save") {
       const char* v = value();
       if (!v) return UsageError(a + " needs a value");
@@ -159,7 +200,10 @@ int main(int argc, char** argv) {
       const char* v = fault->value == kx7q::FaultValue::None ? "" : value();
       if (!v || !fault->apply(o.faults, v)) return UsageError(a + " needs " + kx7q::FaultValueHint(fault->value));
     } else {
-      return UsageError("unknown option " + a);
+      std::vector<std::string> names;
+      for (const kx7q::HelpOption& option : kx7q::HelpOptions(Usage())) names.push_back(option.name);
+      const std::string near = kx7q::NearestWord(a, names);
+      return UsageError("unknown option '" + a + "'" + (near.empty() ? "" : "; did you mean " + near + "?"));
     }
   }
 
@@ -182,7 +226,8 @@ int main(int argc, char** argv) {
     std::cerr << "kx7q-sim: " << opened.detail << "\n";
     return 1;
   }
-  std::cout << radio.Path() << std::endl;
+  std::cout << radio.Path() << "\n";
+  if (Finish(0) != 0) return 1;  // no one learns the path
 
   bool ended = false;
   radio.onSessionEnd = [&](int served, int written) {

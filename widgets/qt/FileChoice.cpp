@@ -5,7 +5,8 @@
 namespace kx7q {
 
 QString ChooseFile(MainOps& main, QWidget* parent, const FileChoice& choice) {
-  QFileDialog dialog(parent, QString(), QString(), QString::fromLatin1(choice.filter));
+  // Like the data file dialogs: where the user works, not where the program started.
+  QFileDialog dialog(parent, QString(), main.DialogFolder(), QString::fromLatin1(choice.filter));
   dialog.setObjectName(QString::fromLatin1(choice.objectName));
   dialog.setAcceptMode(choice.mode);
   dialog.setFileMode(choice.mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

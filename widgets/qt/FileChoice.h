@@ -16,7 +16,8 @@ struct FileChoice {
   const char* suffix;         // added to a name typed without one
 };
 
-// The chosen path, or "" when the user cancelled.
+// The chosen path, or "" when the user cancelled. The dialog starts in the
+// main window's DialogFolder (the current file's folder, else the last one).
 QString ChooseFile(MainOps& main, QWidget* parent, const FileChoice& choice);
 
 }  // namespace kx7q

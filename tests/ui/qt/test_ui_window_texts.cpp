@@ -80,6 +80,7 @@ std::vector<std::string> TextKeys(QWidget* window) {
 bool SetByTheProgram(const std::string& section, const std::string& key) {
   if (section == "fChInfo") return key == "lNone.Caption";
   if (section == "fSetPort") return key.rfind("cxPort", 0) == 0;
+  if (section == "fImportCsv" && key == "lCount.Caption") return true;  // the count of rows
   if (section == "fImportCsv" || section == "fCompare") return key == "lFile.Caption";  // the file's path
   if (section == "fMainFrm") return key.rfind("nRecent", 0) == 0;  // the recent files' paths
   return false;
@@ -122,7 +123,8 @@ TEST_F(UiWindowTexts, EditWindowsAndDialogsHaveEveryTextInTheEnglishFile) {
   }
   std::vector<std::unique_ptr<QWidget>> dialogs;
   dialogs.emplace_back(new TfCompare(db, main));  // opened by a command, not by the window table
-  dialogs.emplace_back(new TfImportCsv(db, "list.csv", {"Line 2, Channel 1: 446.00000"}));
+  dialogs.emplace_back(new TfImportCsv(db, "list.csv", "1 rows read: 1 imported as they are, 0 imported with changes, 0 left out.",
+                                      {}));
   dialogs.emplace_back(new TfModel(db));
   dialogs.emplace_back(new TfSetPort(db, {"COM1"}));
   dialogs.emplace_back(new TfSetLanguage(db));
