@@ -17,6 +17,7 @@
 #include "program/Startup.h"
 #include "tools/cli/CliSupport.h"
 #include "tools/cli/Commands.h"
+#include "tools/cli/LinkCommand.h"
 
 namespace kx7q::cli {
 
@@ -155,13 +156,7 @@ int RunFleet(const Args& args) {
   if (input.empty()) return UsageError("fleet", "the data file to write is missing");
   if (const Status loaded = LoadDataFile(input); !loaded) return Fail(loaded);
 
-  std::unique_ptr<QCoreApplication> app;
-  if (!QCoreApplication::instance()) {
-    static int argc = 1;
-    static char name[] = "kx7q-cli";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<QCoreApplication>(argc, argv);
-  }
+  const std::unique_ptr<QCoreApplication> app = EventLoopApplication();
   Maindb& db = Db();
   const BackupFolder backups(backupFolder.empty() ? DefaultBackupFolder() : backupFolder);
   setup.keepBackup = [&backups](TALL& radio, std::string& path) { return backups.Keep(radio, path); };

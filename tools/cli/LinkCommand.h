@@ -2,13 +2,20 @@
 // Reading and writing a radio from the command line: the sequence and the
 // serial port of the dialogs, with progress on standard error.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/Status.h"
 #include "link/LinkSequence.h"
 
+class QCoreApplication;
+
 namespace kx7q::cli {
+
+// The application object the link's event loop needs, made when there is
+// none yet (nullptr then); it lives as long as the pointer.
+std::unique_ptr<QCoreApplication> EventLoopApplication();
 
 struct TransferOptions {
   SafeWriteOptions safe{true, true};  // a write's backup and verify
