@@ -29,7 +29,9 @@ long long MonotonicNanos() {
 }
 
 PtyRadio::PtyRadio(const RadioMemory& memory, RadioFaults faults, bool pace)
-    : radio_(memory, std::move(faults)), pace_(pace) {}
+    : fleet_(memory, std::move(faults)), pace_(pace) {}
+
+PtyRadio::PtyRadio(VirtualFleet fleet, bool pace) : fleet_(std::move(fleet)), pace_(pace) {}
 
 PtyRadio::~PtyRadio() { Close(); }
 
@@ -76,7 +78,7 @@ void PtyRadio::Readable(long long now) {
   const ssize_t n = ::read(master_, buffer, sizeof buffer);
   if (n <= 0) return;  // EAGAIN, EINTR: the notice was stale
   const auto size = static_cast<std::size_t>(n);
-  const VirtualRadio::Answer answer = radio_.Receive(buffer, size);
+  const VirtualRadio::Answer answer = fleet_.Receive(buffer, size, now);
 
   // The answer starts once the PC's bytes have arrived.
   long long at = now;
@@ -98,9 +100,8 @@ void PtyRadio::Readable(long long now) {
   }
   if (answer.lineBreak) Schedule(at, Action::Break);
   if (answer.sessionEnded) {
-    const int written = radio_.BlocksWritten() - writtenAtStart_;
-    writtenAtStart_ = radio_.BlocksWritten();
-    if (onSessionEnd) onSessionEnd(radio_.BlocksServed(), written);
+    const VirtualFleet::Session& ended = fleet_.LastSession();
+    if (onSessionEnd) onSessionEnd(ended.served, ended.written);
   }
 }
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "core/Status.h"
-#include "link/VirtualRadio.h"
+#include "link/VirtualFleet.h"
 
 namespace kx7q {
 
@@ -28,6 +28,8 @@ long long MonotonicNanos();
 class PtyRadio {
  public:
   PtyRadio(const RadioMemory& memory, RadioFaults faults, bool pace);
+  // Several radios one after another on the one terminal.
+  PtyRadio(VirtualFleet fleet, bool pace);
   ~PtyRadio();
   PtyRadio(const PtyRadio&) = delete;
   PtyRadio& operator=(const PtyRadio&) = delete;
@@ -47,7 +49,9 @@ class PtyRadio {
   // A session ended with 'E': blocks served and blocks written in it.
   std::function<void(int served, int written)> onSessionEnd;
 
-  const VirtualRadio& Radio() const { return radio_; }
+  // The radio on the cable (the last one once all have gone).
+  const VirtualRadio& Radio() const { return fleet_.OnCable(); }
+  const VirtualFleet& Fleet() const { return fleet_; }
 
  private:
   enum class Action { Bytes, Break, RestoreLine };
@@ -60,7 +64,7 @@ class PtyRadio {
   bool Carry(Step& step, long long now);  // false: try again later
   void Close();
 
-  VirtualRadio radio_;
+  VirtualFleet fleet_;
   bool pace_;
   int master_ = -1;
   int slave_ = -1;  // held open so that the master stays quiet while no client has the port
@@ -68,7 +72,6 @@ class PtyRadio {
   std::deque<Step> steps_;
   long long last_ = 0;    // when the last scheduled step is due
   long long rxFree_ = 0;  // when the PC's bytes have all arrived (pace)
-  int writtenAtStart_ = 0;
   bool lineMarked_ = false;  // a break marker went in with the client's PARMRK off
 };
 

@@ -95,6 +95,12 @@ TfVirtualRadio::TfVirtualRadio(Maindb& db, QWidget* parent) : QDialog(parent), d
     faultRows_.push_back({&fault, check, value});
   }
 
+  lRadios = new QLabel("Radios, one after another on the cable:", this);
+  lRadios->setObjectName("lRadios");
+  eRadios = new QSpinBox(this);
+  eRadios->setObjectName("eRadios");
+  eRadios->setRange(1, 999);
+  eRadios->setValue(1);
   cbPace = new QCheckBox("As slow as a real radio (9600 baud)", this);
   cbPace->setObjectName("cbPace");
   cbPace->setChecked(true);
@@ -110,6 +116,8 @@ TfVirtualRadio::TfVirtualRadio(Maindb& db, QWidget* parent) : QDialog(parent), d
   top->addWidget(cbModel, 0, 1);
   top->addWidget(lBand, 1, 0);
   top->addWidget(cbBand, 1, 1);
+  top->addWidget(lRadios, 2, 0);
+  top->addWidget(eRadios, 2, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(btnOk);
@@ -128,6 +136,7 @@ TfVirtualRadio::TfVirtualRadio(Maindb& db, QWidget* parent) : QDialog(parent), d
 
   connect(cbModel, &QComboBox::activated, this, [this] { cbModelChange(); });
   connect(rbFile, &QRadioButton::toggled, this, [this] { UpdateEnabled(); });
+  connect(eRadios, &QSpinBox::valueChanged, this, [this] { UpdateEnabled(); });
   connect(btnBrowse, &QPushButton::clicked, this, [this] {
     const QString path = chooseFile ? chooseFile() : QString();
     if (path.isEmpty()) return;
@@ -167,10 +176,17 @@ void TfVirtualRadio::ShowChoice(const VirtualRadioChoice& choice) {
   UpdateEnabled();
 }
 
+VirtualFleet TfVirtualRadio::Radios() const {
+  if (memories_.size() > 1) return VirtualFleet(memories_, faults_, 0);
+  return VirtualFleet(memory_, faults_);
+}
+
 void TfVirtualRadio::cbModelChange() { FillBandBox(cbBand, db_.MacList, cbModel); }
 
-// A data file brings its own model and band.
+// A data file brings its own model and band; a fleet is made of new code plugs.
 void TfVirtualRadio::UpdateEnabled() {
+  if (eRadios->value() > 1) rbNew->setChecked(true);
+  rbFile->setEnabled(eRadios->value() == 1);
   const bool file = rbFile->isChecked();
   cbModel->setEnabled(!file);
   cbBand->setEnabled(!file);
@@ -188,7 +204,12 @@ void TfVirtualRadio::btnOkClick() {
       return;
     }
   }
-  if (rbFile->isChecked()) {
+  memories_.clear();
+  if (eRadios->value() > 1) {
+    const VirtualFleetSetup fleet{eRadios->value(), cbBand->currentText().toStdString()};
+    for (int k = 1; k <= fleet.radios; ++k) memories_.push_back(FleetRadioMemory(db_.MacList, db_.FrqList, fleet, k));
+    memory_ = memories_.front();
+  } else if (rbFile->isChecked()) {
     const Status loaded = LoadRadioMemory(eFile->text().toStdString(), memory_);
     if (!loaded) {
       InformFailure(db_.Language, loaded, this);

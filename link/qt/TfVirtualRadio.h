@@ -10,6 +10,7 @@
 #include "program/Startup.h"
 #include "link/VirtualRadio.h"
 #include "link/qt/VirtualRadioChoice.h"
+#include "link/VirtualFleet.h"
 
 class QCheckBox;
 class QComboBox;
@@ -18,6 +19,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QGroupBox;
+class QSpinBox;
 
 namespace kx7q {
 
@@ -31,6 +33,9 @@ class TfVirtualRadio : public QDialog {
   // After Ok: what the radio starts with.
   const RadioMemory& Memory() const { return memory_; }
   const RadioFaults& Faults() const { return faults_; }
+  // The radio, or with more than one radio a fleet of new code plugs of the
+  // band, serial numbers SN-0001 upwards, one after another on the cable.
+  VirtualFleet Radios() const;
   bool Pace() const;
 
   // The dialog's choices, to be shown again for the radio they started.
@@ -50,6 +55,8 @@ class TfVirtualRadio : public QDialog {
   QLineEdit* eFile;
   QPushButton* btnBrowse;
   QGroupBox* gbFaults;
+  QLabel* lRadios;
+  QSpinBox* eRadios;  // the number of radios; more than one: a fleet
   QCheckBox* cbPace;
   QPushButton* btnOk;
   QPushButton* btnCancel;
@@ -70,6 +77,7 @@ class TfVirtualRadio : public QDialog {
   Maindb& db_;
   std::vector<FaultControls> faultRows_;
   RadioMemory memory_{};
+  std::vector<RadioMemory> memories_;  // a fleet's, when more than one
   RadioFaults faults_;
 };
 

@@ -7,7 +7,10 @@
 namespace kx7q {
 
 VirtualRadioHost::VirtualRadioHost(const RadioMemory& memory, const RadioFaults& faults, bool pace, QObject* parent)
-    : QObject(parent), radio_(memory, faults, pace) {
+    : VirtualRadioHost(VirtualFleet(memory, faults), pace, parent) {}
+
+VirtualRadioHost::VirtualRadioHost(VirtualFleet fleet, bool pace, QObject* parent)
+    : QObject(parent), radio_(std::move(fleet), pace) {
   due_ = new QTimer(this);
   due_->setSingleShot(true);
   due_->setTimerType(Qt::PreciseTimer);  // the paced line's bytes are about a millisecond apart

@@ -20,6 +20,8 @@ class VirtualRadioHost : public QObject {
   Q_OBJECT
  public:
   VirtualRadioHost(const RadioMemory& memory, const RadioFaults& faults, bool pace, QObject* parent = nullptr);
+  // Several radios one after another (VirtualFleet).
+  VirtualRadioHost(VirtualFleet fleet, bool pace, QObject* parent = nullptr);
   ~VirtualRadioHost() override;
 
   // Makes the pseudo-terminal and starts serving. Failure: "PortError".

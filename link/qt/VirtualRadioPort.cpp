@@ -22,9 +22,8 @@ VirtualRadioPort::VirtualRadioPort(TALL& all, QObject* parent) : QObject(parent)
 
 VirtualRadioPort::~VirtualRadioPort() { Stop(); }
 
-Status VirtualRadioPort::Start(const RadioMemory& memory, const RadioFaults& faults, bool pace,
-                               const QStringList& presentPorts) {
-  auto host = std::make_unique<VirtualRadioHost>(memory, faults, pace, this);
+Status VirtualRadioPort::Start(VirtualFleet radios, bool pace, const QStringList& presentPorts) {
+  auto host = std::make_unique<VirtualRadioHost>(std::move(radios), pace, this);
   if (const Status started = host->Start(); !started) return started;
   // A port that is there only because of the old radio is no port to avoid.
   QStringList present = presentPorts;

@@ -15,6 +15,7 @@
 #include "core/Status.h"
 #include "link/VirtualRadio.h"
 #include "link/qt/VirtualRadioChoice.h"
+#include "link/VirtualFleet.h"
 
 namespace kx7q {
 
@@ -32,7 +33,7 @@ class VirtualRadioPort : public QObject {
 
   // Stops a radio that runs, starts one holding memory and makes it PortName.
   // Failure ("PortError"): nothing changes.
-  Status Start(const RadioMemory& memory, const RadioFaults& faults, bool pace, const QStringList& presentPorts);
+  Status Start(VirtualFleet radios, bool pace, const QStringList& presentPorts);
   void Stop();
   // The port dialog has closed: the radio stops when another port was chosen.
   void PortChosen();

@@ -15,6 +15,7 @@
 #include "core/ImageDefaults.h"
 #include "core/Registry.h"
 #include "link/LinkEngine.h"
+#include "link/FleetSequence.h"
 #include "link/LinkSequence.h"
 #include "link/VirtualRadio.h"
 
@@ -206,7 +207,11 @@ struct LinkBench {
       if (!inFlight.empty() && inFlight.front().at <= timers.now) {
         Flight f = std::move(inFlight.front());
         inFlight.erase(inFlight.begin());
-        if (f.lineBreak)
+        if (fleet && f.lineBreak)
+          fleet->LineError();
+        else if (fleet)
+          fleet->BytesReceived(f.bytes.data(), f.bytes.size());
+        else if (f.lineBreak)
           sequence ? sequence->LineError() : engine->LineError();
         else
           sequence ? sequence->BytesReceived(f.bytes.data(), f.bytes.size())
@@ -214,7 +219,7 @@ struct LinkBench {
         continue;
       }
       if (auto t = timers.TakeDue()) {
-        sequence ? sequence->TimerExpired(*t) : engine->TimerExpired(*t);
+        fleet ? fleet->TimerExpired(*t) : sequence ? sequence->TimerExpired(*t) : engine->TimerExpired(*t);
         continue;
       }
       std::optional<long long> next = timers.Next();
@@ -241,6 +246,7 @@ struct LinkBench {
   FarEnd farEnd;
   std::unique_ptr<LinkEngine> engine;
   LinkSequence* sequence = nullptr;  // when set, the far end and the timers talk to it instead
+  FleetSequence* fleet = nullptr;    // when set, they talk to the fleet
   std::string nowText = "2024-03-09 08:07:06";
   int random04 = 2;
   int latency = 0;

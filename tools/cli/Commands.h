@@ -32,6 +32,7 @@ int RunRead(const Args& args);
 int RunWrite(const Args& args);
 int RunBackups(const Args& args);
 int RunPorts(const Args& args);
+int RunFleet(const Args& args);
 
 extern const char* const kNewHelp;
 extern const char* const kShowHelp;
@@ -44,6 +45,7 @@ extern const char* const kReadHelp;
 extern const char* const kWriteHelp;
 extern const char* const kBackupsHelp;
 extern const char* const kPortsHelp;
+extern const char* const kFleetHelp;
 
 inline const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
@@ -58,6 +60,7 @@ inline const std::vector<Command>& Commands() {
       {"write", "write a data file to a radio over the serial port", kWriteHelp, RunWrite},
       {"backups", "list the radios' memories kept before each write", kBackupsHelp, RunBackups},
       {"ports", "list the serial ports there now, with their devices and adapters", kPortsHelp, RunPorts},
+      {"fleet", "write a data file into radio after radio on one cable, with a log", kFleetHelp, RunFleet},
   };
   return commands;
 }

@@ -94,14 +94,16 @@ std::string ConfiguredPort() {
   return QString::fromStdString(Db().All.PortName).toUpper().toStdString();
 }
 
+std::unique_ptr<QCoreApplication> EventLoopApplication() {
+  if (QCoreApplication::instance()) return nullptr;
+  static int argc = 1;
+  static char name[] = "kx7q-cli";
+  static char* argv[] = {name, nullptr};
+  return std::make_unique<QCoreApplication>(argc, argv);
+}
+
 TransferResult RunTransfer(LinkDirection direction, const std::string& port, const TransferOptions& options) {
-  std::unique_ptr<QCoreApplication> app;
-  if (!QCoreApplication::instance()) {
-    static int argc = 1;
-    static char name[] = "kx7q-cli";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<QCoreApplication>(argc, argv);
-  }
+  const std::unique_ptr<QCoreApplication> app = EventLoopApplication();
   Maindb& db = Db();
   // "virtual...": a virtual radio served by this process, on its own terminal.
   std::unique_ptr<VirtualRadioHost> virtualRadio;

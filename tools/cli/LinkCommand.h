@@ -4,13 +4,20 @@
 // (cmdline/Progress.h) and SIGINT, SIGTERM and SIGHUP taken as the dialog's
 // Cancel (CancelOnSignal.h).
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/Status.h"
 #include "link/LinkSequence.h"
 
+class QCoreApplication;
+
 namespace kx7q::cli {
+
+// The application object the link's event loop needs, made when there is
+// none yet (nullptr then); it lives as long as the pointer.
+std::unique_ptr<QCoreApplication> EventLoopApplication();
 
 struct TransferOptions {
   SafeWriteOptions safe{true, true};  // a write's backup and verify

@@ -13,15 +13,18 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cmdline/HelpText.h"
 #include "cmdline/StandardOutput.h"
 #include "cmdline/Suggest.h"
 #include "core/DataFile.h"
 #include "core/ImageDefaults.h"
+#include "core/Numbers.h"
 #include "core/Registry.h"
 #include "link/PtyRadio.h"
 #include "link/RadioFaultTable.h"
+#include "link/VirtualFleet.h"
 #include "link/VirtualRadioSetup.h"
 
 namespace {
@@ -46,6 +49,12 @@ std::string Usage() {
       OptionLine("--image FILE.dat", "start with the code plug of a data file") +
       OptionLine("--band TEXT", "start with a new code plug of a band (default \"400 - 520MHz\")") +
       OptionLine("--save FILE.dat", "save the memory as a data file after every write") +
+      "Several radios, one after another on the cable:\n" +
+      OptionLine("--radios N", "N radios, serial numbers SN-0001 upwards, example channels;") +
+      std::string(29, ' ') + "each is taken off the cable after its verify read, then\n" +
+      std::string(29, ' ') + "the line is silent for a second\n" +
+      OptionLine("--odd-band K", "radio K is of the other variant (UHF <-> VHF)") +
+      OptionLine("--fault-radio K", "the faults below apply to radio K only") +
       "Serving:\n" +
       OptionLine("--once", "end after the first session") +
       OptionLine("--pace", "take as long as the real line (9600 baud, 11 bits a byte)") +
@@ -95,6 +104,7 @@ struct Options {
   std::string image, band = "400 - 520MHz", save;
   bool once = false, pace = false;
   kx7q::RadioFaults faults;
+  int radios = 0, oddBand = 0, faultRadio = 0;
 };
 
 int UsageError(const std::string& message) {
@@ -140,6 +150,24 @@ std::optional<RadioMemory> Memory(Models& m, const Options& o, std::string& erro
   return kx7q::NewRadioMemory(m.registry, m.bands, *model, *band, false);
 }
 
+// One radio, or with --radios a fleet of them.
+std::optional<kx7q::VirtualFleet> Fleet(Models& m, const Options& o, std::string& error) {
+  if (o.radios == 0) {
+    const std::optional<RadioMemory> memory = Memory(m, o, error);
+    if (!memory) return std::nullopt;
+    return kx7q::VirtualFleet(*memory, o.faults);
+  }
+  const std::optional<std::string> band = kx7q::FindBand(m.bands, o.band);
+  if (!band || !kx7q::ModelOfBand(m.registry, *band)) {
+    error = "unknown band \"" + o.band + "\"";
+    return std::nullopt;
+  }
+  const kx7q::VirtualFleetSetup setup{o.radios, *band, o.oddBand, o.faultRadio};
+  std::vector<RadioMemory> memories;
+  for (int k = 1; k <= o.radios; ++k) memories.push_back(kx7q::FleetRadioMemory(m.registry, m.bands, setup, k));
+  return kx7q::VirtualFleet(std::move(memories), o.faults, o.faultRadio);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -159,6 +187,11 @@ int main(int argc, char** argv) {
       const char* v = value();
       if (!v) return UsageError(a + " needs a value");
       (a == "--image" ? o.image : a == "--band" ? o.band : o.save) = v;
+    } else if (a == "--radios" || a == "--odd-band" || a == "--fault-radio") {
+      const char* v = value();
+      const std::optional<long long> n = v ? kx7q::ParseInteger(v) : std::nullopt;
+      if (!n || *n < 1 || *n > 9999) return UsageError(a + " needs a number from 1 to 9999");
+      (a == "--radios" ? o.radios : a == "--odd-band" ? o.oddBand : o.faultRadio) = static_cast<int>(*n);
     } else if (a == "--once") {
       o.once = true;
     } else if (a == "--pace") {
@@ -174,15 +207,21 @@ int main(int argc, char** argv) {
     }
   }
 
+  if ((o.oddBand > 0 || o.faultRadio > 0) && o.radios == 0)
+    return UsageError("--odd-band and --fault-radio need --radios");
+  if (o.radios > 0 && !o.image.empty()) return UsageError("--radios makes its own radios; --image cannot be used with it");
+  if (o.oddBand > o.radios || o.faultRadio > o.radios)
+    return UsageError("--odd-band and --fault-radio name one of the --radios");
+
   Models models;
   std::string error;
-  const std::optional<RadioMemory> memory = Memory(models, o, error);
-  if (!memory) {
+  const std::optional<kx7q::VirtualFleet> fleet = Fleet(models, o, error);
+  if (!fleet) {
     std::cerr << "kx7q-sim: " << error << "\n";
     return 1;
   }
 
-  kx7q::PtyRadio radio(*memory, o.faults, o.pace);
+  kx7q::PtyRadio radio(*fleet, o.pace);
   if (const kx7q::Status opened = radio.Open(); !opened) {
     std::cerr << "kx7q-sim: " << opened.detail << "\n";
     return 1;

@@ -6,6 +6,7 @@
 #include "channels/qt/TfChInfo.h"
 #include "compare/qt/TfCompare.h"
 #include "csv/qt/CsvCommands.h"
+#include "link/qt/TfFleet.h"
 #include "link/qt/TfReadRadio.h"
 #include "link/qt/TfSafeWrite.h"
 #include "link/qt/TfWriteRadio.h"
@@ -55,6 +56,7 @@ const std::vector<CommandEntry>& CommandTable() {
       {18, RunDialog<TfEmbeddedMessage>},  // embedded message
       {20, ReadFromRadio},                 // read from the radio
       {21, RunDialog<TfWriteRadio>},       // write to the radio
+      {24, RunDialog<TfFleet>},            // one code plug into radio after radio
       {33, RunDialog<TfSafeWrite>},        // the safeguards of a write
       {35, VirtualRadioCommand},           // the virtual radio as the port of this run
       {80, ExportChannelsCsvCommand},      // channel list out

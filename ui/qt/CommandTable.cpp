@@ -41,6 +41,7 @@ const std::vector<MenuDef>& MainMenuTable() {
            {"nWrite", "&Write To Radio", 21, "Ctrl+W"},
            {"nTestOnline", "&Test Online", 22, ""},
            {"nRestore", "Restore From &Backup...", 23, ""},
+           {"nFleet", "Program &Several Radios...", 24, ""},
        }},
       {"nSetup", "&Setup", {
            {"nModel", "&Model Information", 30, ""},

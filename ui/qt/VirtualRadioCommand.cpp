@@ -28,7 +28,7 @@ void VirtualRadioCommand(CommandContext& context) {
                   ? frame->existingPorts(false)
                   : ExistingPorts(QString::fromStdString(context.db.SettingsPath), false));
   VirtualRadioPort& radio = VirtualRadioOf(context);
-  const Status started = radio.Start(dialog.Memory(), dialog.Faults(), dialog.Pace(), present);
+  const Status started = radio.Start(dialog.Radios(), dialog.Pace(), present);
   if (started)
     radio.Remember(dialog.Choice());
   else
