@@ -59,7 +59,7 @@ class RunningCli {
 QString NewPlug(const QTemporaryDir& home) {
   const QString plug = home.filePath("plug.dat");
   QProcess cli;
-  cli.start(QStringLiteral(KX7Q_BIN_DIR "/kx7q-cli"), {"new", "-o", plug});
+  cli.start(QStringLiteral(KX7Q_BIN_DIR "/kx7q-cli"), {"new", "--band", "134 - 174MHz", "-o", plug});
   cli.waitForFinished(30000);
   return plug;
 }
@@ -107,7 +107,7 @@ TEST(LinkCliCancel, ASignalDuringAReadSavesNothing) {
 TEST(LinkCliCancel, APulledCableMidWriteIsSaidToBeOne) {
   QTemporaryDir home;
   const QString plug = NewPlug(home);
-  SimProcess sim({"--slow-writes"});
+  SimProcess sim({"--band", "134 - 174MHz", "--slow-writes"});
   RunningCli cli(home, {"write", "-v", "--port", sim.Path(), plug});
   ASSERT_TRUE(cli.WaitFor("(write block 0x008)")) << cli.Err().toStdString();
   sim.Stop();  // the far end of the line is gone

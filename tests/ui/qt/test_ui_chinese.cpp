@@ -51,6 +51,7 @@ const std::map<std::string, QStringList> kQuotingMessages = {
     {"Locale", {"zh", "CN"}},
     {"CsvNoFrequencyColumn", {"Frequency"}},
     {"WhyNotInDialout", {"dialout", "sudo", "usermod", "aG", "USER"}},
+    {"HintPorts", {"port", "PORT", "ports"}},
 };
 
 // Every text a person can see in the window: captions, titles, list entries,

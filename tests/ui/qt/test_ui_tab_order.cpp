@@ -115,7 +115,7 @@ TEST_F(UiTabOrder, DialogsInReadingOrder) {
       {std::make_unique<TfToneOption>(db, frame.get()), {"rCTCSS", "gvCtcss"}},
       {std::make_unique<TfVirtualRadio>(db, frame.get()),
        {"cbModel", "cbBand", "rbNew", "eFile", "btnBrowse", "cbSilent", "cbOtherModel", "cbSilentAfter",
-        "cbBreakAfter", "cbCorrupt", "cbSilentAfterWritten", "cbPace", "btnOk", "btnCancel"}},
+        "cbBreakAfter", "cbCorrupt", "cbSilentAfterWritten", "eRadios", "cbPace", "btnOk", "btnCancel"}},
       {std::make_unique<TfImportCsv>(db, "list.csv", "1 row read", QStringList{"Line 2, Channel 1: 446.00000"}, frame.get()),
        {"mReport", "btnImport", "btnCancel"}},
   };
