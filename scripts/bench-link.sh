@@ -13,16 +13,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-/tmp/build-bench-link}"
 runs="${2:-3}"
-KX7Q_BUILD_DIR="$build" bash "$here/scripts/build.sh" kx7q-sim kx7q-cli >/dev/null
-sim="$build/bin/kx7q-sim"
-cli="$build/bin/kx7q-cli"
-work="$(mktemp -d)"
-sim_pid=""
-cleanup() {
-  [ -n "$sim_pid" ] && kill "$sim_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$here/scripts/bench-sim.sh"
 
 start_sim() {  # starts a paced radio for one session; sets sim_pid and port
   "$sim" --pace "$@" >"$work/sim.out" 2>/dev/null &
