@@ -169,7 +169,7 @@ TEST_F(UiChinese, EveryWindowDialogAndMessageIsChinese) {
   std::string kept;
   ASSERT_TRUE(BackupFolder(DefaultBackupFolder()).Keep(other, kept).ok());
   for (int tag : {11, 12, 13, 14, 15, 16, 17, 19, 82}) frame->ExecuteCommand(tag);
-  for (int tag : {30, 31, 32, 61, 20, 21, 33, 23, 18, 35, 80, 81, 6}) frame->ExecuteCommand(tag);
+  for (int tag : {30, 31, 32, 61, 20, 21, 33, 23, 24, 18, 35, 80, 81, 6}) frame->ExecuteCommand(tag);
   // The tone picker, from the channel edit window.
   auto* edit = frame->Windows().Find<TfBInfoEdit>(11);
   ASSERT_NE(edit, nullptr);
@@ -185,7 +185,7 @@ TEST_F(UiChinese, EveryWindowDialogAndMessageIsChinese) {
   }
   for (const char* name : {"fModel", "fSetPort", "fSetLanguage", "fFrmAbout", "fReadRadio", "fWriteRadio",
                            "fSafeWrite", "fEmbeddedMessage", "fVirtualRadio", "fToneOption", "fImportCsv",
-                           "fReportPreview", "fRestore", "odCompare", "odImportCsv", "sdExportCsv"})
+                           "fReportPreview", "fRestore", "fFleet", "odCompare", "odImportCsv", "sdExportCsv"})
     EXPECT_TRUE(dialogs.contains(name)) << name << " was not opened";
 }
 
