@@ -189,7 +189,13 @@ Status FleetSequence::KeepBackup(TALL& radio, std::string& path) {
 void FleetSequence::RadioMessage(const Status& message) {
   if (finishing_) return;
   result_ = message;
-  outcome_ = sequence_ ? sequence_->Result() : SequenceResult{WriteOutcome::Failed, message};
+  if (sequence_) {
+    outcome_ = sequence_->Result();
+  } else {
+    outcome_ = {};
+    outcome_.outcome = WriteOutcome::Failed;
+    outcome_.message = message;
+  }
   finishing_ = true;
   if (sequence_) sequence_->Close();
   timers_.Start(LinkTimer::Step, 0);

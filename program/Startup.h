@@ -36,9 +36,9 @@ Maindb& Db();
 struct StartupOptions {
   std::string executablePath;   // the program's own path; AppDir is its folder
   std::string settingsPath;     // empty: AppDir + "SysInfo.Ini"
-  bool settingsReadOnly = false;  // settingsPath is only to be read (Maindb::SettingsReadOnly)
   std::string machineIdentity;  // empty: read /etc/machine-id (or the host name)
   std::string userDir;          // the user's configuration folder ('/'); empty: none
+  bool settingsReadOnly = false;  // settingsPath is only to be read (Maindb::SettingsReadOnly)
 };
 
 // Start-up steps 1-10 on db: numbers with ".", registry and bands, settings,
