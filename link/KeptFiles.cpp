@@ -173,6 +173,10 @@ int NextPlace(const std::string& folder, const std::string& stamp) {
 
 std::string DefaultBackupFolder() { return XdgFolder("XDG_DATA_HOME", ".local/share") + "/kx7q/backups"; }
 std::string VirtualBackupFolder(const std::string& backupFolder) { return backupFolder + "/virtual"; }
+
+BackupFolder BackupsFor(bool practice, const std::string& backupFolder) {
+  return practice ? BackupFolder(VirtualBackupFolder(backupFolder), kVirtualBackupsKept) : BackupFolder(backupFolder);
+}
 std::string DefaultTraceFolder() { return XdgFolder("XDG_STATE_HOME", ".local/state") + "/kx7q"; }
 
 BackupFolder::BackupFolder(std::string folder, int keep) : folder_(std::move(folder)), keep_(keep) {}

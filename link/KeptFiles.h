@@ -62,6 +62,10 @@ class BackupFolder {
   int keep_;
 };
 
+// The backups of a write: practice on the program's own virtual radio goes to
+// the folder of its own, with its own bound, so it never prunes a real radio's.
+BackupFolder BackupsFor(bool practice, const std::string& backupFolder = DefaultBackupFolder());
+
 // A new trace file's path in folder (created when missing), after removing the
 // oldest traces beyond the number kept. Failure: "FileError" with the reason.
 Status NewTracePath(const std::string& folder, std::string& path, const NowFn& now = LocalNowText,

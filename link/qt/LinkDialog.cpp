@@ -54,10 +54,7 @@ SequenceSetup LinkDialog::Setup(LinkDirection direction) {
   if (direction == LinkDirection::Write) {
     setup.safe = {db_.All.SafeBackup, db_.All.SafeVerify};
     // Practice on Setup / Virtual Radio never costs the backup of a real radio.
-    const auto* radio = parentWidget() ? parentWidget()->findChild<VirtualRadioPort*>() : nullptr;
-    const bool practice = radio && radio->Running() && radio->PortName().toStdString() == db_.All.PortName;
-    backups_ = practice ? std::make_unique<BackupFolder>(VirtualBackupFolder(DefaultBackupFolder()), kVirtualBackupsKept)
-                        : std::make_unique<BackupFolder>(DefaultBackupFolder());
+    backups_ = std::make_unique<BackupFolder>(BackupsFor(IsPracticePort(parentWidget(), db_.All.PortName)));
     setup.keepBackup = [this](TALL& radio, std::string& path) { return backups_->Keep(radio, path); };
   }
   // A trace that cannot be made does not stop the transfer; its messages say

@@ -17,6 +17,7 @@
 
 #include "core/AtomicFile.h"
 #include "settings/RadioInformation.h"
+#include "link/qt/VirtualRadioPort.h"
 #include "widgets/qt/Localise.h"
 
 namespace kx7q {
@@ -28,7 +29,7 @@ const QColor kFailed(0xF8, 0xC8, 0xC0);
 }  // namespace
 
 TfFleet::TfFleet(Maindb& db, QWidget* parent)
-    : QDialog(parent), db_(db), backups_(DefaultBackupFolder()) {
+    : QDialog(parent), db_(db), backups_(BackupsFor(IsPracticePort(parent, db.All.PortName))) {
   setObjectName("fFleet");
   setWindowTitle("Program Several Radios");
   auto make = [this](auto* widget, const char* name, const QString& text = {}) {

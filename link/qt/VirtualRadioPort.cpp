@@ -51,4 +51,9 @@ void VirtualRadioPort::PortChosen() {
 
 QString VirtualRadioPort::DevicePath() const { return host_ ? host_->Path() : QString(); }
 
+bool IsPracticePort(const QObject* parent, const std::string& portName) {
+  const auto* radio = parent ? parent->findChild<VirtualRadioPort*>() : nullptr;
+  return radio && radio->Running() && radio->PortName().toStdString() == portName;
+}
+
 }  // namespace kx7q

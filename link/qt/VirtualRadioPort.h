@@ -55,4 +55,8 @@ class VirtualRadioPort : public QObject {
   VirtualRadioChoice choice_;
 };
 
+// Whether a transfer on portName, started from a window under parent, goes to
+// the program's own virtual radio (a practice write).
+bool IsPracticePort(const QObject* parent, const std::string& portName);
+
 }  // namespace kx7q

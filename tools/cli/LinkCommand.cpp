@@ -136,8 +136,7 @@ TransferResult RunTransfer(LinkDirection direction, const std::string& port, con
   }
   // Practice on the virtual radio never costs the backup of a real one.
   const std::string backupFolder = options.backupFolder.empty() ? DefaultBackupFolder() : options.backupFolder;
-  BackupFolder backups = virtualRadio ? BackupFolder(VirtualBackupFolder(backupFolder), kVirtualBackupsKept)
-                                      : BackupFolder(backupFolder);
+  BackupFolder backups = BackupsFor(virtualRadio != nullptr, backupFolder);
   if (!reading) {
     setup.safe = options.safe;
     setup.keepBackup = [&backups](TALL& radio, std::string& path) { return backups.Keep(radio, path); };

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QtTest/QTest>
 
+#include "link/KeptFiles.h"
 #include "link/qt/PortScan.h"
 #include "link/qt/TfFleet.h"
 #include "link/qt/TfVirtualRadio.h"
@@ -88,6 +89,9 @@ TEST_F(UiFleet, NumberedRadiosAreProgrammedOneAfterAnotherAndTheCodePlugStaysAsI
   EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join('|').toStdString();
   EXPECT_EQ(db.All.Image, before);
   EXPECT_FALSE(db.All.Modified);
+  // Practice on the program's own radios keeps its backups apart from real radios'.
+  EXPECT_EQ(BackupsFor(true).List().size(), 2u);
+  EXPECT_TRUE(BackupFolder(DefaultBackupFolder()).List().empty());
 }
 
 TEST_F(UiFleet, AFirstSerialWithoutDigitsIsRefusedBeforeAnythingStarts) {
