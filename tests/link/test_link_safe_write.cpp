@@ -263,8 +263,8 @@ TEST(SafeWrite, NextOkRunsTheThreeSessionsAgain) {
 TEST(SafeWrite, TraceHoldsBytesTimersStatesErrorsAndMessages) {
   RadioFaults faults;
   faults.lineBreakAfterBlocks = 3;  // one silent restart of the read
+  std::string steps;  // what kx7q-cli --verbose shows; outlives the sequence, which traces its close
   SafeBench s({false, false}, faults, LinkDirection::Read);
-  std::string steps;  // what kx7q-cli --verbose shows
   s.trace.StepsTo([&steps](const std::string& line) { steps += line + "\n"; });
   s.ShowAndOk();
   s.bench.Run(30000);
