@@ -1,12 +1,7 @@
 // kx7q-cli fleet: writes one data file into radio after radio on one cable.
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
-#include <QSocketNotifier>
 #include <QTimer>
-#include <csignal>
 #include <iostream>
 #include <memory>
 
@@ -15,6 +10,7 @@
 #include "link/KeptFiles.h"
 #include "link/qt/FleetSession.h"
 #include "program/Startup.h"
+#include "tools/cli/CancelOnSignal.h"
 #include "tools/cli/CliSupport.h"
 #include "tools/cli/Commands.h"
 #include "tools/cli/LinkCommand.h"
@@ -106,13 +102,6 @@ class ConsoleFleetView : public FleetView {
   int shown_ = -1;
 };
 
-// Ctrl+C, SIGTERM and SIGHUP reach the event loop through a pipe.
-int signalPipe[2] = {-1, -1};
-void OnSignal(int) {
-  const char byte = 1;
-  (void)!::write(signalPipe[1], &byte, 1);
-}
-
 }  // namespace
 
 int RunFleet(const Args& args) {
@@ -166,20 +155,12 @@ int RunFleet(const Args& args) {
   FleetSession session(LinkContext{db.All, db.MacList, db.FrqList}, view, QString::fromStdString(db.SettingsPath),
                        std::move(setup));
 
-  std::unique_ptr<QSocketNotifier> onSignal;
-  if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) == 0) {
-    onSignal = std::make_unique<QSocketNotifier>(signalPipe[0], QSocketNotifier::Read);
-    QObject::connect(onSignal.get(), &QSocketNotifier::activated, [&session] {
-      char drained[16];
-      while (::read(signalPipe[0], drained, sizeof drained) > 0) {
-      }
-      session.Fleet().Cancel();
-    });
-    for (int s : {SIGINT, SIGTERM, SIGHUP}) std::signal(s, OnSignal);
+  {
+    // Ctrl+C, SIGTERM and SIGHUP: the current radio is finished or safely cancelled.
+    const CancelOnSignal onSignal([&session](int) { session.Fleet().Cancel(); });
+    QTimer::singleShot(0, [&] { session.Fleet().Start(port); });
+    QCoreApplication::exec();
   }
-  QTimer::singleShot(0, [&] { session.Fleet().Start(port); });
-  QCoreApplication::exec();
-  for (int s : {SIGINT, SIGTERM, SIGHUP}) std::signal(s, SIG_DFL);
 
   const FleetSequence& fleet = session.Fleet();
   if (!view.ended) Fail(view.ended);
